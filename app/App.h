@@ -1,0 +1,48 @@
+// The application: the design store, the windows, the services and the renderer, created once
+// at start-up and kept until the program ends. Commands are plain functions over it.
+#pragma once
+
+#include <memory>
+
+#include "core/DesignStore.h"
+#include "core/Palette.h"
+#include "core/Renderer.h"
+#include "ui/ColorsWindow.h"
+#include "ui/Services.h"
+#include "ui/StatusWindow.h"
+#include "ui/VtlWindow.h"
+
+namespace vortalis {
+
+struct App {
+  explicit App(Services& services);
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  Services& services;
+  std::unique_ptr<DesignStore> storage;  // about 3 MB of fixed tables
+  DesignStore& store;
+  PaletteTable Palette{};
+
+  VtlWindow Vtl;
+  StatusWindow Status;
+  ColorsWindow Colors;
+
+  Renderer renderer;
+};
+
+// True while the composite window is shown; placement is blocked meanwhile.
+bool CompostVisible(const App& app);
+
+// Connects every window signal to its command.
+void ConnectWindows(App& app);
+
+// The start-up steps, run once before any window event. commandLine is the whole command-line
+// text, empty when no design was named.
+void Main(App& app, const std::string& commandLine);
+
+// Close of the drawing window: the save question, then every other window closes. Returns false
+// when the close is cancelled.
+bool CloseDrawingWindow(App& app);
+
+}  // namespace vortalis

@@ -1,0 +1,45 @@
+// Start-up and shut-down of the program.
+#include <QString>
+
+#include "app/App.h"
+#include "interaction/Canvas.h"
+#include "interaction/ColorPick.h"
+#include "interaction/Placement.h"
+
+namespace vortalis {
+
+void Main(App& app, const std::string& commandLine) {
+  DesignStore& s = app.store;
+  s.CentreX = s.CentreY = 2902;
+  s.Placing = false;
+  SetKeyboardMode(app, false);
+  s.ResetLinkTables();
+  s.LoadPath = s.DesignTitle = s.LoadTitle = s.LoadDialogPath = s.SavePath = s.SaveTitle =
+      kUntitled;
+
+  InitPalette(app.Palette);
+  DrawPicker(app);
+
+  app.Vtl.show();  // its resize handling applies the scale and redraws the empty design
+  ClearCanvas(app);
+  app.Colors.show();
+
+  s.PenColor = 0;
+  s.BackgroundColor = 0;
+  app.Status.ShowRepeats->setText(QString::number(-app.Status.Repeats->value()));
+  app.Status.ShowColor->SetColor(s.PenColor);
+  app.Status.Background->SetColor(s.BackgroundColor);
+  app.Status.show();
+
+  (void)commandLine;  // opening a named design comes with the file commands
+
+  app.Vtl.setWindowTitle(QString::fromStdString("Vortalian Design: " + s.LoadPath));
+}
+
+bool CloseDrawingWindow(App& app) {
+  app.Colors.hide();
+  app.Status.hide();
+  return true;
+}
+
+}  // namespace vortalis

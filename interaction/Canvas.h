@@ -1,0 +1,16 @@
+// Window-level drawing: clearing the drawing window and redrawing the design from its records.
+#pragma once
+
+namespace vortalis {
+
+struct App;
+
+// Hides the preview, shows the background colour in the window and the "Back" box, clears the
+// picture.
+void ClearCanvas(App& app);
+
+// Clears and draws layer 0 up to point n with every piece, under the busy cursor; the cursor
+// moves to n and the panel follows the point.
+void RedrawTo(App& app, int n);
+
+}  // namespace vortalis

@@ -1,0 +1,108 @@
+#include "interaction/Placement.h"
+
+#include "app/App.h"
+#include "core/Geometry.h"
+#include "interaction/Canvas.h"
+#include "ui/InputCodes.h"
+
+namespace vortalis {
+
+void PlaceCurrentPoint(App& app, DrawMode mode, float x, float y) {
+  DesignStore& s = app.store;
+  const int i = s.CurrentPoint;
+  if (s.HighestPoint < s.CurrentPoint) s.HighestPoint = s.CurrentPoint;
+  s.PointX[0][i] = ToCentredX(s, x);
+  s.PointY[0][i] = ToCentredY(s, y);
+  s.Bilateral[0][i] = static_cast<Logical>(~OptionValue(app.Status.Swastika));
+  s.PointRepeats[0][i] = static_cast<std::int16_t>(-app.Status.Repeats->value());
+  s.PointColor[0][i] = s.PenColor;
+  app.renderer.DrawPointCopies(0, 0, 1, 0, 0, i, mode);
+  if (mode == DrawMode::Final) app.Vtl.update();
+}
+
+void SetKeyboardMode(App& app, bool on) {
+  app.store.KeyboardMode = on;
+  app.Status.setWindowTitle(on ? kKeyboardControlledCaption : kMouseControlledCaption);
+}
+
+void HandleKey(App& app, int keyCode, int shift) {
+  DesignStore& s = app.store;
+  if (!s.Placing || (shift != kShiftNone && shift != kShift)) return;
+  app.Vtl.activateWindow();
+  app.Vtl.setFocus();
+  SetKeyboardMode(app, true);
+  const int i = s.CurrentPoint;
+  float x = s.PointX[0][i], y = s.PointY[0][i];
+  switch (keyCode) {
+    case kKeySpace:
+      PlaceCurrentPoint(app, DrawMode::Final, ToScreenX(s, x), ToScreenY(s, y));
+      SetKeyboardMode(app, false);
+      s.Placing = false;
+      return;
+    case kKeyLeft:
+      x -= kNudge;
+      break;
+    case kKeyUp:
+      y -= kNudge;
+      break;
+    case kKeyRight:
+      x += kNudge;
+      break;
+    case kKeyDown:
+      y += kNudge;
+      break;
+    default:
+      return;  // keyboard control stays on: only the space bar fixes the point now
+  }
+  PlaceCurrentPoint(app, DrawMode::Preview, ToScreenX(s, x), ToScreenY(s, y));
+}
+
+void UndoStep(App& app) {
+  if (app.store.CurrentPoint <= 0) {
+    app.services.Beep();
+    return;
+  }
+  RedrawTo(app, app.store.CurrentPoint - 1);
+}
+
+void VtlMouseDown(App& app, int button, int, float x, float y) {
+  DesignStore& s = app.store;
+  if (CompostVisible(app) || s.KeyboardMode) {
+    app.services.Beep();
+    return;
+  }
+  if (button == kLeftButton) {
+    if (s.BreakPending) {
+      if (s.CurrentPoint > 0) s.NoConnect[0][s.CurrentPoint] = kTrue;
+      s.BreakPending = false;
+    } else if (s.CurrentPoint > 0) {
+      s.NoConnect[0][s.CurrentPoint] = OptionValue(app.Status.ConnectNo);
+    }
+    if (s.CurrentPoint > kMaxPoint - 1) return;
+    ++s.CurrentPoint;
+    s.LayerCount[0] = s.CurrentPoint;
+    s.Placing = true;
+    PlaceCurrentPoint(app, DrawMode::Preview, x, y);
+  } else if (button == kRightButton) {
+    UndoStep(app);
+  }
+}
+
+namespace {
+bool DragApplies(const App& app, int buttons) {
+  return !CompostVisible(app) && !app.store.KeyboardMode && buttons == kLeftButton &&
+         app.store.Placing;
+}
+}  // namespace
+
+void VtlMouseMove(App& app, int buttons, int, float x, float y) {
+  if (DragApplies(app, buttons)) PlaceCurrentPoint(app, DrawMode::Preview, x, y);
+}
+
+void VtlMouseUp(App& app, int button, int, float x, float y) {
+  if (!DragApplies(app, button)) return;
+  PlaceCurrentPoint(app, DrawMode::Final, x, y);
+  app.store.Placing = false;
+}
+
+}  // namespace vortalis

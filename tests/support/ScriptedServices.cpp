@@ -1,0 +1,57 @@
+#include "tests/support/ScriptedServices.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QWidget>
+
+namespace vortalis {
+
+MessageAnswer ScriptedServices::ShowMessage(const std::string& text, const std::string& title,
+                                            MessageButtons buttons) {
+  messages.push_back({text, title, buttons});
+  if (messageAnswers.empty()) {
+    return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+  }
+  const MessageAnswer answer = messageAnswers.front();
+  messageAnswers.pop_front();
+  return answer;
+}
+
+FileDialogResult ScriptedServices::RunFileDialog(const FileDialogRequest& request) {
+  dialogs.push_back(request);
+  if (dialogAnswers.empty()) return {};
+  FileDialogResult answer = dialogAnswers.front();
+  dialogAnswers.pop_front();
+  return answer;
+}
+
+void ScriptedServices::ShowModal(QWidget& window) {
+  modalWindows.push_back(window.objectName().toStdString());
+  window.show();
+  if (!modalActions.empty()) {
+    auto action = std::move(modalActions.front());
+    modalActions.pop_front();
+    action(window);
+  }
+  window.hide();
+}
+
+void ScriptedServices::SetBusy(bool busy) {
+  ++busyCalls;
+  busyDepth += busy ? 1 : -1;
+}
+
+PrintResult ScriptedServices::Print(const QImage&) {
+  ++prints;
+  return printAnswer;
+}
+
+FileDialogResult Chosen(const std::string& path) {
+  FileDialogResult result;
+  result.accepted = true;
+  result.fileName = path;
+  result.fileTitle = QFileInfo(QString::fromStdString(path)).fileName().toStdString();
+  return result;
+}
+
+}  // namespace vortalis

@@ -1,0 +1,50 @@
+// Services for tests: every modal thing answers from a script and is recorded, so no test ever
+// blocks on a dialog.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/Services.h"
+
+namespace vortalis {
+
+struct RecordedMessage {
+  std::string text, title;
+  MessageButtons buttons;
+};
+
+class ScriptedServices : public Services {
+ public:
+  void Beep() override { ++beeps; }
+  MessageAnswer ShowMessage(const std::string& text, const std::string& title,
+                            MessageButtons buttons) override;
+  FileDialogResult RunFileDialog(const FileDialogRequest& request) override;
+  void ShowModal(QWidget& window) override;
+  void SetBusy(bool busy) override;
+  PrintResult Print(const QImage& picture) override;
+
+  // Scripts, consumed in order. A message box with no scripted answer answers Cancel (or OK);
+  // a file dialog with no scripted answer is cancelled.
+  std::deque<MessageAnswer> messageAnswers;
+  std::deque<FileDialogResult> dialogAnswers;
+  // Runs while a modal window is shown; the window is hidden afterwards if still visible.
+  std::deque<std::function<void(QWidget&)>> modalActions;
+  PrintResult printAnswer = PrintResult::Printed;
+
+  // Records.
+  int beeps = 0;
+  std::vector<RecordedMessage> messages;
+  std::vector<FileDialogRequest> dialogs;
+  std::vector<std::string> modalWindows;  // object names
+  int busyDepth = 0;
+  int busyCalls = 0;
+  int prints = 0;
+};
+
+// A dialog answer choosing a file.
+FileDialogResult Chosen(const std::string& path);
+
+}  // namespace vortalis

@@ -1,0 +1,131 @@
+#include "ui/QtServices.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QUrl>
+#include <QWidget>
+
+namespace vortalis {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// "description|pattern" as the file dialogs of Qt spell it: "description".
+QString QtFilter(const std::string& filter) {
+  const QString f = Q(filter);
+  const int bar = f.indexOf('|');
+  return bar < 0 ? f : f.left(bar);
+}
+
+// Waits until a modal window is hidden.
+class HideWatcher : public QObject {
+ public:
+  explicit HideWatcher(QEventLoop& loop) : loop_(loop) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide) loop_.quit();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QEventLoop& loop_;
+};
+
+}  // namespace
+
+void QtServices::Beep() { QApplication::beep(); }
+
+MessageAnswer QtServices::ShowMessage(const std::string& text, const std::string& title,
+                                      MessageButtons buttons) {
+  QMessageBox box(QMessageBox::NoIcon, Q(title), Q(text),
+                  buttons == MessageButtons::Ok
+                      ? QMessageBox::Ok
+                      : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                  QApplication::activeWindow());
+  if (buttons == MessageButtons::YesNoCancel) {
+    box.setIcon(QMessageBox::Question);
+    box.setEscapeButton(QMessageBox::Cancel);
+  }
+  switch (box.exec()) {
+    case QMessageBox::Ok:
+      return MessageAnswer::Ok;
+    case QMessageBox::Yes:
+      return MessageAnswer::Yes;
+    case QMessageBox::No:
+      return MessageAnswer::No;
+    default:
+      return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+  }
+}
+
+FileDialogResult QtServices::RunFileDialog(const FileDialogRequest& request) {
+  QFileDialog dialog(QApplication::activeWindow(), Q(request.title));
+  dialog.setAcceptMode(request.kind == FileDialogKind::Save ? QFileDialog::AcceptSave
+                                                            : QFileDialog::AcceptOpen);
+  // No option flags: the dialog neither asks before overwriting nor insists that the file exists.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setNameFilter(QtFilter(request.filter));
+  QString extension = Q(request.defaultExtension);
+  if (extension.startsWith('.')) extension.remove(0, 1);
+  dialog.setDefaultSuffix(extension.toLower());
+  if (!request.places.empty()) {
+    QList<QUrl> urls = dialog.sidebarUrls();
+    for (const std::string& place : request.places) urls << QUrl::fromLocalFile(Q(place));
+    dialog.setSidebarUrls(urls);
+  }
+  dialog.selectFile(Q(request.fileName));
+  FileDialogResult result;
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
+  const QString chosen = dialog.selectedFiles().first();
+  result.accepted = true;
+  result.fileName = chosen.toStdString();
+  result.fileTitle = QFileInfo(chosen).fileName().toStdString();
+  return result;
+}
+
+void QtServices::ShowModal(QWidget& window) {
+  window.setWindowModality(Qt::ApplicationModal);
+  window.show();
+  window.raise();
+  window.activateWindow();
+  QEventLoop loop;
+  HideWatcher watcher(loop);
+  window.installEventFilter(&watcher);
+  if (window.isVisible()) loop.exec();
+  window.removeEventFilter(&watcher);
+}
+
+void QtServices::SetBusy(bool busy) {
+  if (busy) {
+    if (busyDepth_++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else if (busyDepth_ > 0 && --busyDepth_ == 0) {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+PrintResult QtServices::Print(const QImage& picture) {
+  if (QPrinterInfo::defaultPrinter().isNull()) return PrintResult::NoPrinter;
+  QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+  printer.setDocName("Vortalis");
+  QPainter painter;
+  if (!painter.begin(&printer)) return PrintResult::Failed;
+  // The largest size that fits the page, centred.
+  const QRect page = painter.viewport();
+  QSize size = picture.size();
+  size.scale(page.size(), Qt::KeepAspectRatio);
+  const QRect target((page.width() - size.width()) / 2, (page.height() - size.height()) / 2,
+                     size.width(), size.height());
+  painter.drawImage(target, picture);
+  return painter.end() ? PrintResult::Printed : PrintResult::Failed;
+}
+
+}  // namespace vortalis

@@ -1,0 +1,22 @@
+// The services of the real desktop, over Qt.
+#pragma once
+
+#include "ui/Services.h"
+
+namespace vortalis {
+
+class QtServices : public Services {
+ public:
+  void Beep() override;
+  MessageAnswer ShowMessage(const std::string& text, const std::string& title,
+                            MessageButtons buttons) override;
+  FileDialogResult RunFileDialog(const FileDialogRequest& request) override;
+  void ShowModal(QWidget& window) override;
+  void SetBusy(bool busy) override;
+  PrintResult Print(const QImage& picture) override;
+
+ private:
+  int busyDepth_ = 0;
+};
+
+}  // namespace vortalis

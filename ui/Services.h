@@ -1,0 +1,49 @@
+// The seam to everything modal or external: the beep, message boxes, file dialogs, modal windows,
+// the busy cursor and the printer. QtServices does it for real; tests answer from a script.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QImage;
+class QWidget;
+
+namespace vortalis {
+
+enum class MessageButtons { Ok, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+enum class FileDialogKind { Open = 1, Save = 2 };
+
+struct FileDialogRequest {
+  FileDialogKind kind = FileDialogKind::Open;
+  std::string title;             // the dialog's own title
+  std::string filter;            // "description|pattern", e.g. "Vortalis files (*.vtl)|*.vtl"
+  std::string defaultExtension;  // added to a name typed without one, e.g. ".VTL"
+  std::string fileName;          // the name offered
+  std::vector<std::string> places;  // folders offered in the dialog's sidebar
+};
+
+struct FileDialogResult {
+  bool accepted = false;  // false: cancelled or failed
+  std::string fileName;   // the chosen file's full path
+  std::string fileTitle;  // its name without the directory
+};
+
+enum class PrintResult { Printed, NoPrinter, Failed };
+
+class Services {
+ public:
+  virtual ~Services() = default;
+
+  virtual void Beep() = 0;
+  virtual MessageAnswer ShowMessage(const std::string& text, const std::string& title,
+                                    MessageButtons buttons) = 0;
+  virtual FileDialogResult RunFileDialog(const FileDialogRequest& request) = 0;
+  // Shows the window modally and returns once it is hidden.
+  virtual void ShowModal(QWidget& window) = 0;
+  virtual void SetBusy(bool busy) = 0;
+  virtual PrintResult Print(const QImage& picture) = 0;
+};
+
+}  // namespace vortalis
