@@ -1,0 +1,17 @@
+// Moving a design between the store and a file: the write to SavePath and the read from LoadPath.
+#pragma once
+
+#include "core/DesignStore.h"
+
+namespace vortalis {
+
+struct App;
+
+// Writes the whole store to SavePath. failure becomes -1 when the write fails and is left alone
+// when it succeeds.
+void WriteDesignFile(App& app, Logical& failure);
+
+// Asks whether to save unsaved changes, then replaces the design with the file at LoadPath.
+void ReadDesignFile(App& app);
+
+}  // namespace vortalis
