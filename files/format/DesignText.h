@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/DesignStore.h"
+#include "files/format/FieldReader.h"
 
 namespace vortalis {
 
@@ -24,5 +25,11 @@ struct DesignReadResult {
 // ends reading quietly). On failure the store may hold part of the text; callers clear it.
 // Never stores a value outside the tables. Does not touch windows, names or Modified.
 DesignReadResult ReadDesignText(std::string_view text, DesignStore& store);
+
+// One point line (X, Y, repeats, colour, no-connect flag, bilateral flag) into point `point` of
+// `layer`; false when any of its six fields cannot be read. Shared with the piece reader.
+bool ReadPointRecord(FieldReader& fields, DesignStore& store, int layer, int point);
+// Reads and throws away one point line (six numbers).
+bool SkipPointRecord(FieldReader& fields);
 
 }  // namespace vortalis
