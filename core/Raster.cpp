@@ -1,21 +1,125 @@
+// The line walk. From the start pixel A to the end pixel B the major axis (the one along which B
+// is farther from A; x on a tie) advances one pixel per step, and after u steps the minor axis has
+// advanced floor((2 u Dm + DM) / (2 DM)) pixels, DM and Dm being the distances along the major and
+// the minor axis: u Dm / DM rounded to nearest, halves towards B. These are exactly the pixels of
+// the symmetric-error Bresenham loop (err = dx - dy; e2 = 2 err; step x when e2 >= -dy, y when
+// e2 <= dx), so the closed form lets a clipped line start its walk at the first pixel on the
+// buffer with the very error term the loop would have there.
 #include "core/Raster.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+#include <type_traits>
+
+#include "core/WideInt.h"
 
 namespace vortalis {
 
 namespace {
 
-// Positions beyond this many pixels off the buffer are pulled in along the line before the walk;
-// the walk itself then stays within int range.
-constexpr double kReach = 1 << 20;
+// Pixel coordinates within this bound keep every product of the clipping below 2^62.
+constexpr double kNearReach = 0x1p29;
 
-bool PixelOf(double v, int& out) {
-  if (!(v > -kReach && v < kReach)) return false;
-  out = static_cast<int>(std::floor(v));
-  return true;
+std::int64_t Low(std::int64_t value) {
+  return value;
+}
+std::int64_t Low(const WideInt& value) {
+  return value.Low();
+}
+template <typename Int>
+Int Abs(const Int& value) {
+  return value < 0 ? Int(0) - value : value;
+}
+
+// Writes `count` pixels of a walk from `first`. `err` starts at the rest of 2 u Dm + DM after
+// division by 2 DM, less 2 DM; the minor axis advances whenever it reaches zero.
+template <typename Int>
+void WriteWalk(std::uint32_t* first, std::ptrdiff_t majorStep, std::ptrdiff_t minorStep, int count,
+               Int err, const Int& twoMinor, const Int& twoMajor, std::uint32_t pixel) {
+  std::uint32_t* p = first;
+  const std::ptrdiff_t bothSteps = majorStep + minorStep;
+  for (;;) {
+    *p = pixel;
+    if (--count == 0) return;
+    err += twoMinor;
+    const bool minor = err >= 0;
+    if (minor) err -= twoMajor;
+    p += minor ? bothSteps : majorStep;
+  }
+}
+
+// The walk from (ax, ay) to (bx, by), integer pixels, limited to the pixels on the buffer. The
+// visible steps form one range of u: the major axis bounds it directly, and the minor offset
+// grows with u, so its bounds turn into bounds on u by solving the closed form.
+template <typename Int>
+void WalkClipped(const PixelBuffer& target, Int ax, Int ay, Int bx, Int by, std::uint32_t pixel) {
+  const Int dx = Abs(bx - ax), dy = Abs(by - ay);
+  const bool xMajor = !(dx < dy);
+  const Int& aMajor = xMajor ? ax : ay;
+  const Int& aMinor = xMajor ? ay : ax;
+  const Int& bMajor = xMajor ? bx : by;
+  const Int& bMinor = xMajor ? by : bx;
+  const Int majorSize(xMajor ? target.width : target.height);
+  const Int minorSize(xMajor ? target.height : target.width);
+  const Int& dMajor = xMajor ? dx : dy;
+  const Int& dMinor = xMajor ? dy : dx;
+  const bool majorUp = !(bMajor < aMajor), minorUp = !(bMinor < aMinor);
+
+  // Steps u whose major pixel lies on the buffer, and minor offsets j whose pixel does.
+  Int uLo = majorUp ? Int(0) - aMajor : aMajor - (majorSize - 1);
+  Int uHi = majorUp ? majorSize - 1 - aMajor : aMajor;
+  Int jLo = minorUp ? Int(0) - aMinor : aMinor - (minorSize - 1);
+  Int jHi = minorUp ? minorSize - 1 - aMinor : aMinor;
+  uLo = std::max(uLo, Int(0));
+  uHi = std::min(uHi, dMajor);
+  jLo = std::max(jLo, Int(0));
+  jHi = std::min(jHi, dMinor);
+  if (uHi < uLo || jHi < jLo) return;
+  if (dMajor == 0) {  // a single pixel, and it is on the buffer
+    target.Row(static_cast<int>(Low(ay)))[Low(ax)] = pixel;
+    return;
+  }
+  const Int twoMajor = dMajor + dMajor, twoMinor = dMinor + dMinor;
+  // j(u) >= jLo exactly when 2 u Dm >= (2 jLo - 1) DM, and j(u) <= jHi when 2 u Dm < (2 jHi + 1)
+  // DM.
+  if (jLo > 0) uLo = std::max(uLo, ((jLo + jLo - 1) * dMajor + twoMinor - 1) / twoMinor);
+  if (jHi < dMinor) uHi = std::min(uHi, ((jHi + jHi + 1) * dMajor - 1) / twoMinor);
+  if (uHi < uLo) return;
+
+  const Int numerator = (uLo + uLo) * dMinor + dMajor;
+  const Int j = numerator / twoMajor;
+  const Int err = numerator - j * twoMajor - twoMajor;
+  const std::int64_t major = Low(majorUp ? aMajor + uLo : aMajor - uLo);
+  const std::int64_t minor = Low(minorUp ? aMinor + j : aMinor - j);
+  const std::int64_t x = xMajor ? major : minor, y = xMajor ? minor : major;
+  const std::ptrdiff_t stride = target.stride;
+  const std::ptrdiff_t majorStep = (majorUp ? 1 : -1) * (xMajor ? 1 : stride);
+  const std::ptrdiff_t minorStep = (minorUp ? 1 : -1) * (xMajor ? stride : 1);
+  const int count = static_cast<int>(Low(uHi - uLo)) + 1;
+  std::uint32_t* first = target.Row(static_cast<int>(y)) + x;
+  if constexpr (std::is_same_v<Int, WideInt>) {
+    if (twoMajor.FitsInt64()) {
+      WriteWalk<std::int64_t>(first, majorStep, minorStep, count, err.Low(), twoMinor.Low(),
+                              twoMajor.Low(), pixel);
+      return;
+    }
+  }
+  WriteWalk(first, majorStep, minorStep, count, err, twoMinor, twoMajor, pixel);
+}
+
+// Whether the line through the two points passes within `margin` pixels of the buffer, allowing
+// for the rounding of double arithmetic on coordinates as large as `reach`.
+bool PassesNearBuffer(const PixelBuffer& target, double x1, double y1, double x2, double y2,
+                      double reach) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double length = std::hypot(dx, dy);
+  if (length == 0) return true;
+  const double cx = 0.5 * target.width, cy = 0.5 * target.height;
+  const double distance = std::fabs(dx * (cy - y1) - dy * (cx - x1)) / length;
+  const double margin = 3 + std::hypot(cx, cy) + reach * 0x1p-40;
+  return distance <= margin;
 }
 
 }  // namespace
@@ -32,24 +136,39 @@ void RasterFill(const PixelBuffer& target, std::uint32_t pixel) {
 
 void RasterLine(const PixelBuffer& target, float x1, float y1, float x2, float y2,
                 std::uint32_t pixel) {
-  int ax, ay, bx, by;
-  if (!PixelOf(x1, ax) || !PixelOf(y1, ay) || !PixelOf(x2, bx) || !PixelOf(y2, by)) return;
-  const int dx = std::abs(bx - ax), sx = ax < bx ? 1 : -1;
-  const int dy = -std::abs(by - ay), sy = ay < by ? 1 : -1;
-  int err = dx + dy;
-  for (;;) {
-    if (ax >= 0 && ay >= 0 && ax < target.width && ay < target.height) target.Row(ay)[ax] = pixel;
-    if (ax == bx && ay == by) break;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      ax += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      ay += sy;
-    }
+  const double w = target.width, h = target.height;
+  const double ax = x1, ay = y1, bx = x2, by = y2;
+  // Both ends on the buffer (NaN fails these tests): the whole walk is, no clipping.
+  if (ax >= 0 && ax < w && ay >= 0 && ay < h && bx >= 0 && bx < w && by >= 0 && by < h) {
+    const int ix = static_cast<int>(ax), iy = static_cast<int>(ay);
+    const int jx = static_cast<int>(bx), jy = static_cast<int>(by);
+    const int dx = std::abs(jx - ix), dy = std::abs(jy - iy);
+    const bool xMajor = dx >= dy;
+    const std::int64_t dMajor = xMajor ? dx : dy, dMinor = xMajor ? dy : dx;
+    const std::ptrdiff_t stride = target.stride;
+    const std::ptrdiff_t xStep = jx < ix ? -1 : 1, yStep = jy < iy ? -stride : stride;
+    WriteWalk<std::int64_t>(target.Row(iy) + ix, xMajor ? xStep : yStep, xMajor ? yStep : xStep,
+                            static_cast<int>(dMajor) + 1, -dMajor, 2 * dMinor, 2 * dMajor, pixel);
+    return;
   }
+  if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) return;
+  // The walk never leaves the box spanned by its end pixels.
+  if ((ax < 0 && bx < 0) || (ax >= w && bx >= w) || (ay < 0 && by < 0) || (ay >= h && by >= h)) {
+    return;
+  }
+  const double fx1 = std::floor(ax), fy1 = std::floor(ay);
+  const double fx2 = std::floor(bx), fy2 = std::floor(by);
+  const double reach = std::max({std::fabs(fx1), std::fabs(fy1), std::fabs(fx2), std::fabs(fy2)});
+  if (reach <= kNearReach) {
+    WalkClipped<std::int64_t>(target, static_cast<std::int64_t>(fx1),
+                              static_cast<std::int64_t>(fy1), static_cast<std::int64_t>(fx2),
+                              static_cast<std::int64_t>(fy2), pixel);
+    return;
+  }
+  // Far ends: exact arithmetic is slow, so lines that clearly miss are dropped first.
+  if (!PassesNearBuffer(target, ax, ay, bx, by, reach)) return;
+  WalkClipped(target, WideInt::FromIntegral(fx1), WideInt::FromIntegral(fy1),
+              WideInt::FromIntegral(fx2), WideInt::FromIntegral(fy2), pixel);
 }
 
 }  // namespace vortalis
