@@ -1,9 +1,9 @@
 // Every window signal and the command it runs, in one place.
 #include "app/App.h"
+#include "interaction/Canvas.h"
 #include "interaction/ColorPick.h"
 #include "interaction/History.h"
 #include "interaction/Placement.h"
-#include "interaction/Canvas.h"
 
 namespace vortalis {
 

@@ -21,8 +21,7 @@ void PixelSurface::DrawDot(float x, float y, Color color) {
   RasterDot(target_, PixelX(x), PixelY(y), ToPixel(color));
 }
 
-void PixelSurface::ShowPreviewLine(int index, float x1, float y1, float x2, float y2,
-                                   Color color) {
+void PixelSurface::ShowPreviewLine(int index, float x1, float y1, float x2, float y2, Color color) {
   if (index < 1 || index > kPreviewLines) return;
   preview_[index] = PreviewLine{x1, y1, x2, y2, color, true};
 }
