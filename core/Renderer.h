@@ -33,8 +33,7 @@ class Renderer {
                              int point, DrawMode mode);
 
   // Points 1..LayerCount(layer) in order, refreshing the surface after each.
-  void DrawLayer(int layer, float angle, float scale, float originX, float originY,
-                 DrawMode mode);
+  void DrawLayer(int layer, float angle, float scale, float originX, float originY, DrawMode mode);
 
   // A budget of strokes bounds the work of one drawing command: nested pieces multiply, and a
   // damaged or hostile file could otherwise ask for more strokes than any machine can draw.
@@ -59,7 +58,7 @@ class Renderer {
   DesignStore& store_;
   DrawingSurface* surface_;
   std::function<void()> onPointFailed_;
-  std::uint32_t layersOnStack_ = 0;  // bit per layer being drawn, to refuse cyclic links
+  std::uint64_t layersOnStack_ = 0;  // bit per layer 0..32 being drawn, to refuse cyclic links
   std::uint64_t budget_ = std::numeric_limits<std::uint64_t>::max();
   std::uint64_t strokesDrawn_ = 0;
   bool budgetExhausted_ = false;
