@@ -75,6 +75,21 @@ TEST_F(VtlWindowTest, MousePositionsMapToDesignUnitsOnEachAxis) {
   EXPECT_NEAR(store().PointY[0][1], -2902, 16);
 }
 
+TEST_F(VtlWindowTest, RedrawBeepsOnceForAPointWithNoPartsAndDrawsTheNext) {
+  Start();
+  PlaceWhitePoint(120, 90);
+  PlaceWhitePoint(300, 200);
+  store().PointRepeats[0][1] = 0;  // as a damaged file could leave it
+
+  app->Vtl.resize(379, 378);
+  QApplication::processEvents();
+
+  EXPECT_EQ(services.beeps, 1);
+  // Point 1 is abandoned; point 2's lines are drawn all the same.
+  EXPECT_GT(WhitePixels(), 0);
+  EXPECT_EQ(services.busyDepth, 0);
+}
+
 TEST_F(VtlWindowTest, WidthZeroDrawsNothingAndKeepsWorking) {
   Start();
   PlaceWhitePoint(120, 90);
