@@ -54,11 +54,15 @@ Rgb Mean(const Rgb& a, const Rgb& b) {
           RoundQuotient(0, a.b + b.b, 2, false)};
 }
 
-Color Encode(const Rgb& c) { return c.r | (c.g << 8) | (c.b << 16); }
+Color Encode(const Rgb& c) {
+  return c.r | (c.g << 8) | (c.b << 16);
+}
 
 }  // namespace
 
-int PaletteBrightLevel(int row) { return 95 + 8 * row; }
+int PaletteBrightLevel(int row) {
+  return 95 + 8 * row;
+}
 
 int PaletteDarkLevel(int row) {
   // 75 * bright / 255 never ends in an exact half, so plain rounding is exact.

@@ -11,7 +11,9 @@ void PixelSurface::SetTarget(const PixelBuffer& target) {
   scaleY_ = static_cast<float>(target.height) / kDesignUnits;
 }
 
-void PixelSurface::Clear(Color background) { RasterFill(target_, ToPixel(background)); }
+void PixelSurface::Clear(Color background) {
+  RasterFill(target_, ToPixel(background));
+}
 
 void PixelSurface::DrawLine(float x1, float y1, float x2, float y2, Color color) {
   RasterLine(target_, PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2), ToPixel(color));

@@ -65,6 +65,8 @@ void ColorsWindow::keyPressEvent(QKeyEvent* event) {
   emit keyPressed(KeyCodeOf(event->key()), ShiftCodeOf(event->modifiers()));
 }
 
-void ColorsWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
+void ColorsWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+}
 
 }  // namespace vortalis

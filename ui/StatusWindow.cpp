@@ -103,6 +103,8 @@ StatusWindow::StatusWindow()
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-void StatusWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
+void StatusWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+}
 
 }  // namespace vortalis

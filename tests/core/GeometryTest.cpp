@@ -25,7 +25,9 @@ TEST_P(PolarAngleTest, FollowsTheProgramsConstants) {
 // land slightly off a true eighth of a turn; the axes are exact.
 const double kTurn = 6.283186;
 const double kDiagonalDegrees = 57.29707 * std::atan(1.0);
-double Turned(double degrees) { return kTurn * degrees / 360; }
+double Turned(double degrees) {
+  return kTurn * degrees / 360;
+}
 const double kDiagonal = Turned(kDiagonalDegrees);
 
 std::ostream& operator<<(std::ostream& os, const AngleCase& c) {

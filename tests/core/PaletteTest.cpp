@@ -16,9 +16,13 @@ std::ostream& operator<<(std::ostream& os, const Rgb& c) {
   return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
-Rgb Channels(Color c) { return {c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF}; }
+Rgb Channels(Color c) {
+  return {c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF};
+}
 
-int Channel(const Rgb& c, int channel) { return channel == 0 ? c.r : channel == 1 ? c.g : c.b; }
+int Channel(const Rgb& c, int channel) {
+  return channel == 0 ? c.r : channel == 1 ? c.g : c.b;
+}
 
 // Mean of two channels, an exact half going to the even integer.
 int EvenMean(int a, int b) {

@@ -14,9 +14,13 @@ void EnsureApplication() {
   new QApplication(argc, argv);
 }
 
-void AppFixture::SetUp() { EnsureApplication(); }
+void AppFixture::SetUp() {
+  EnsureApplication();
+}
 
-void AppFixture::TearDown() { app.reset(); }
+void AppFixture::TearDown() {
+  app.reset();
+}
 
 void AppFixture::Start(const std::string& commandLine) {
   app = std::make_unique<App>(services);
@@ -49,6 +53,8 @@ void AppFixture::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(&app->Vtl, key, modifiers);
 }
 
-void AppFixture::Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+void AppFixture::Click(QWidget* control) {
+  QTest::mouseClick(control, Qt::LeftButton);
+}
 
 }  // namespace vortalis

@@ -10,7 +10,9 @@
 namespace vortalis {
 namespace {
 
-constexpr Color Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+constexpr Color Rgb(int r, int g, int b) {
+  return r | (g << 8) | (b << 16);
+}
 
 struct PickCase {
   const char* where;
@@ -20,7 +22,9 @@ struct PickCase {
   Color expected;
 };
 
-std::ostream& operator<<(std::ostream& os, const PickCase& c) { return os << c.where; }
+std::ostream& operator<<(std::ostream& os, const PickCase& c) {
+  return os << c.where;
+}
 
 class ColorPickTest : public AppFixture, public ::testing::WithParamInterface<PickCase> {};
 

@@ -25,7 +25,9 @@ struct ControlRow {
   int focusOrder;
 };
 
-std::ostream& operator<<(std::ostream& os, const ControlRow& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const ControlRow& c) {
+  return os << c.name;
+}
 
 // The control panel as its layout table gives it.
 const ControlRow kControls[] = {
@@ -73,7 +75,9 @@ QString CaptionOf(const QWidget* w) {
 // Qt classes by Kind, in the order of the enum.
 const char* const kClassOf[] = {"QPushButton", "QLabel",       "QLineEdit",         "QScrollBar",
                                 "QGroupBox",   "QRadioButton", "vortalis::ColorBox"};
-const char* ClassOf(Kind kind) { return kClassOf[static_cast<int>(kind)]; }
+const char* ClassOf(Kind kind) {
+  return kClassOf[static_cast<int>(kind)];
+}
 
 class StatusControlTest : public AppFixture, public ::testing::WithParamInterface<ControlRow> {};
 
