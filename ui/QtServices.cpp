@@ -16,7 +16,9 @@ namespace vortalis {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 // "description|pattern" as the file dialogs of Qt spell it: "description".
 QString QtFilter(const std::string& filter) {
@@ -40,7 +42,9 @@ class HideWatcher : public QObject {
 
 }  // namespace
 
-void QtServices::Beep() { QApplication::beep(); }
+void QtServices::Beep() {
+  QApplication::beep();
+}
 
 MessageAnswer QtServices::ShowMessage(const std::string& text, const std::string& title,
                                       MessageButtons buttons) {
