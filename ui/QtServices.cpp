@@ -49,10 +49,10 @@ void QtServices::Beep() {
 MessageAnswer QtServices::ShowMessage(const std::string& text, const std::string& title,
                                       MessageButtons buttons) {
   QMessageBox box(QMessageBox::NoIcon, Q(title), Q(text),
-                  buttons == MessageButtons::Ok      ? QMessageBox::Ok
-                  : buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
-                                                     : QMessageBox::Yes | QMessageBox::No |
-                                                           QMessageBox::Cancel,
+                  buttons == MessageButtons::Ok ? QMessageBox::Ok
+                  : buttons == MessageButtons::YesNo
+                      ? QMessageBox::Yes | QMessageBox::No
+                      : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                   QApplication::activeWindow());
   if (buttons == MessageButtons::YesNoCancel) {
     box.setIcon(QMessageBox::Question);
