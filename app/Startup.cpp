@@ -2,8 +2,10 @@
 #include <QString>
 
 #include "app/App.h"
+#include "files/SaveQuestion.h"
 #include "interaction/Canvas.h"
 #include "interaction/ColorPick.h"
+#include "interaction/HelpCommands.h"
 #include "interaction/Placement.h"
 
 namespace vortalis {
@@ -31,14 +33,27 @@ void Main(App& app, const std::string& commandLine) {
   app.Status.Background->SetColor(s.BackgroundColor);
   app.Status.show();
 
-  (void)commandLine;  // opening a named design comes with the file commands
+  // Opening a named design comes with the file commands; without one the About window greets
+  // the user, and start-up waits until it is closed.
+  if (commandLine.empty()) ShowAbout(app);
 
   app.Vtl.setWindowTitle(QString::fromStdString("Vortalian Design: " + s.LoadPath));
 }
 
 bool CloseDrawingWindow(App& app) {
+  Logical cancelled = kFalse;
+  ConfirmSaveChanges(app, "Exit", cancelled);
+  if (cancelled != kFalse) return false;
+  // The panel and the colour window refuse to close, so they are hidden; with every window
+  // gone the event loop ends.
   app.Colors.hide();
   app.Status.hide();
+  app.HelpForm.hide();
+  app.AdvHelp.hide();
+  app.CompHelp.hide();
+  // The composite window closes here, between the help windows and About.
+  app.About.hide();
+  app.ResizeVtl.hide();
   return true;
 }
 
