@@ -21,6 +21,8 @@ namespace {
 
 // Pixel coordinates within this bound keep every product of the clipping below 2^62.
 constexpr double kNearReach = 0x1p29;
+// Below this many steps a walk does better without branches.
+constexpr std::int64_t kShortLine = 32;
 
 std::int64_t Low(std::int64_t value) {
   return value;
@@ -39,14 +41,30 @@ template <typename Int>
 void WriteWalk(std::uint32_t* first, std::ptrdiff_t majorStep, std::ptrdiff_t minorStep, int count,
                Int err, const Int& twoMinor, const Int& twoMajor, std::uint32_t pixel) {
   std::uint32_t* p = first;
-  const std::ptrdiff_t bothSteps = majorStep + minorStep;
   for (;;) {
     *p = pixel;
     if (--count == 0) return;
     err += twoMinor;
-    const bool minor = err >= 0;
-    if (minor) err -= twoMajor;
-    p += minor ? bothSteps : majorStep;
+    if (err >= 0) {
+      err -= twoMajor;
+      p += minorStep;
+    }
+    p += majorStep;
+  }
+}
+
+// The same with masks instead of a branch. A long line steps in a pattern the processor learns,
+// and the branch wins; over a few pixels it is anyone's guess, and the masks win.
+void WriteShortWalk(std::uint32_t* p, std::ptrdiff_t majorStep, std::ptrdiff_t minorStep, int count,
+                    std::int64_t err, std::int64_t twoMinor, std::int64_t twoMajor,
+                    std::uint32_t pixel) {
+  for (;;) {
+    *p = pixel;
+    if (--count == 0) return;
+    err += twoMinor;
+    const std::int64_t minor = ~(err >> 63);  // all ones once err reaches zero
+    err -= twoMajor & minor;
+    p += majorStep + (minorStep & minor);
   }
 }
 
@@ -122,6 +140,30 @@ bool PassesNearBuffer(const PixelBuffer& target, double x1, double y1, double x2
   return distance <= margin;
 }
 
+// Lines with an end off the buffer: rare in a design, so kept out of the way of the rest.
+[[gnu::noinline]] void RasterClipped(const PixelBuffer& target, double ax, double ay, double bx,
+                                     double by, std::uint32_t pixel) {
+  if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) return;
+  // The walk never leaves the box spanned by its end pixels.
+  const double w = target.width, h = target.height;
+  if ((ax < 0 && bx < 0) || (ax >= w && bx >= w) || (ay < 0 && by < 0) || (ay >= h && by >= h)) {
+    return;
+  }
+  const double fx1 = std::floor(ax), fy1 = std::floor(ay);
+  const double fx2 = std::floor(bx), fy2 = std::floor(by);
+  const double reach = std::max({std::fabs(fx1), std::fabs(fy1), std::fabs(fx2), std::fabs(fy2)});
+  if (reach <= kNearReach) {
+    WalkClipped<std::int64_t>(target, static_cast<std::int64_t>(fx1),
+                              static_cast<std::int64_t>(fy1), static_cast<std::int64_t>(fx2),
+                              static_cast<std::int64_t>(fy2), pixel);
+    return;
+  }
+  // Far ends: exact arithmetic is slow, so lines that clearly miss are dropped first.
+  if (!PassesNearBuffer(target, ax, ay, bx, by, reach)) return;
+  WalkClipped(target, WideInt::FromIntegral(fx1), WideInt::FromIntegral(fy1),
+              WideInt::FromIntegral(fx2), WideInt::FromIntegral(fy2), pixel);
+}
+
 }  // namespace
 
 void RasterDot(const PixelBuffer& target, float x, float y, std::uint32_t pixel) {
@@ -139,36 +181,26 @@ void RasterLine(const PixelBuffer& target, float x1, float y1, float x2, float y
   const double w = target.width, h = target.height;
   const double ax = x1, ay = y1, bx = x2, by = y2;
   // Both ends on the buffer (NaN fails these tests): the whole walk is, no clipping.
-  if (ax >= 0 && ax < w && ay >= 0 && ay < h && bx >= 0 && bx < w && by >= 0 && by < h) {
-    const int ix = static_cast<int>(ax), iy = static_cast<int>(ay);
-    const int jx = static_cast<int>(bx), jy = static_cast<int>(by);
-    const int dx = std::abs(jx - ix), dy = std::abs(jy - iy);
-    const bool xMajor = dx >= dy;
-    const std::int64_t dMajor = xMajor ? dx : dy, dMinor = xMajor ? dy : dx;
-    const std::ptrdiff_t stride = target.stride;
-    const std::ptrdiff_t xStep = jx < ix ? -1 : 1, yStep = jy < iy ? -stride : stride;
-    WriteWalk<std::int64_t>(target.Row(iy) + ix, xMajor ? xStep : yStep, xMajor ? yStep : xStep,
-                            static_cast<int>(dMajor) + 1, -dMajor, 2 * dMinor, 2 * dMajor, pixel);
+  if (!(ax >= 0 && ax < w && ay >= 0 && ay < h && bx >= 0 && bx < w && by >= 0 && by < h)) {
+    RasterClipped(target, ax, ay, bx, by, pixel);
     return;
   }
-  if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) return;
-  // The walk never leaves the box spanned by its end pixels.
-  if ((ax < 0 && bx < 0) || (ax >= w && bx >= w) || (ay < 0 && by < 0) || (ay >= h && by >= h)) {
-    return;
+  const int ix = static_cast<int>(ax), iy = static_cast<int>(ay);
+  const int jx = static_cast<int>(bx), jy = static_cast<int>(by);
+  const std::int64_t dx = std::abs(jx - ix), dy = std::abs(jy - iy);
+  const std::int64_t dMajor = std::max(dx, dy), dMinor = std::min(dx, dy);
+  const std::ptrdiff_t stride = target.stride;
+  const std::ptrdiff_t xStep = jx < ix ? -1 : 1, yStep = jy < iy ? -stride : stride;
+  const std::ptrdiff_t majorStep = dx >= dy ? xStep : yStep;
+  const std::ptrdiff_t minorStep = xStep + yStep - majorStep;
+  std::uint32_t* first = target.Row(iy) + ix;
+  if (dMajor < kShortLine) {
+    WriteShortWalk(first, majorStep, minorStep, static_cast<int>(dMajor) + 1, -dMajor, 2 * dMinor,
+                   2 * dMajor, pixel);
+  } else {
+    WriteWalk<std::int64_t>(first, majorStep, minorStep, static_cast<int>(dMajor) + 1, -dMajor,
+                            2 * dMinor, 2 * dMajor, pixel);
   }
-  const double fx1 = std::floor(ax), fy1 = std::floor(ay);
-  const double fx2 = std::floor(bx), fy2 = std::floor(by);
-  const double reach = std::max({std::fabs(fx1), std::fabs(fy1), std::fabs(fx2), std::fabs(fy2)});
-  if (reach <= kNearReach) {
-    WalkClipped<std::int64_t>(target, static_cast<std::int64_t>(fx1),
-                              static_cast<std::int64_t>(fy1), static_cast<std::int64_t>(fx2),
-                              static_cast<std::int64_t>(fy2), pixel);
-    return;
-  }
-  // Far ends: exact arithmetic is slow, so lines that clearly miss are dropped first.
-  if (!PassesNearBuffer(target, ax, ay, bx, by, reach)) return;
-  WalkClipped(target, WideInt::FromIntegral(fx1), WideInt::FromIntegral(fy1),
-              WideInt::FromIntegral(fx2), WideInt::FromIntegral(fy2), pixel);
 }
 
 }  // namespace vortalis
