@@ -8,22 +8,35 @@
 
 namespace vortalis {
 
+// Pixels from one row to the next for a picture `width` pixels wide: whole cache lines of 64
+// bytes, an odd number of them. Rows a power of two long would put the pixels of a steep line
+// into one cache set, where they keep evicting each other; this spreads them over all sets.
+constexpr int PaddedStride(int width) {
+  const int lines = (width + 15) / 16;
+  return (lines | 1) * 16;
+}
+
 class PixelImage {
  public:
   PixelImage(int width, int height)
       : width_(width),
         height_(height),
-        pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
+        stride_(PaddedStride(width)),
+        storage_(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height)) {}
 
-  PixelBuffer Buffer() { return PixelBuffer{pixels_.data(), width_, height_, width_}; }
+  PixelBuffer Buffer() { return PixelBuffer{storage_.data(), width_, height_, stride_}; }
   int Width() const { return width_; }
   int Height() const { return height_; }
-  std::uint32_t At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
-  const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
+  int Stride() const { return stride_; }
+  std::uint32_t At(int x, int y) const {
+    return storage_[static_cast<std::size_t>(y) * stride_ + x];
+  }
+  // Every row followed by its padding, which stays 0.
+  const std::vector<std::uint32_t>& Storage() const { return storage_; }
 
  private:
-  int width_, height_;
-  std::vector<std::uint32_t> pixels_;
+  int width_, height_, stride_;
+  std::vector<std::uint32_t> storage_;
 };
 
 }  // namespace vortalis

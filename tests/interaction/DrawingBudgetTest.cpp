@@ -44,7 +44,7 @@ TEST(DrawingBudget, RendererStopsOnceTheBudgetIsSpentAndKeepsWhatItDrew) {
   EXPECT_TRUE(renderer.BudgetExhausted());
   EXPECT_EQ(renderer.StrokesDrawn(), 10000u);
   int lit = 0;
-  for (std::uint32_t p : image.Pixels()) lit += (p & 0xFFFFFF) != 0;
+  for (std::uint32_t p : image.Storage()) lit += (p & 0xFFFFFF) != 0;
   EXPECT_GT(lit, 0);
 }
 
