@@ -1,6 +1,7 @@
 #include "core/Renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "core/Geometry.h"
@@ -21,6 +22,10 @@ float AlongY(float origin, float r, float a) {
   return static_cast<float>(origin + static_cast<double>(r) * std::sin(static_cast<double>(a)));
 }
 
+std::uint32_t Bits(float value) {
+  return std::bit_cast<std::uint32_t>(value);
+}
+
 }  // namespace
 
 bool Renderer::TakeStroke() {
@@ -32,11 +37,16 @@ bool Renderer::TakeStroke() {
   return true;
 }
 
+Renderer::Place Renderer::PlaceOf(float originX, float originY, float radius, float angle) const {
+  const float x = AlongX(originX, radius, angle), y = AlongY(originY, radius, angle);
+  return Place{x, y, ToScreenX(store_, x), ToScreenY(store_, y)};
+}
+
 // Returns false when the point must be abandoned.
-bool Renderer::DrawCopy(int layer, int point, float angle, float scale, const Copy& copy,
-                        DrawMode mode, bool dot, Color color) {
-  const float sx = ToScreenX(store_, copy.x);
-  const float sy = ToScreenY(store_, copy.y);
+bool Renderer::DrawCopy(int layer, int point, float angle, float scale, const Place& here,
+                        const Place& before, float copyAngle, DrawMode mode, bool dot,
+                        Color color) {
+  const float sx = here.screenX, sy = here.screenY;
   if (mode == DrawMode::Preview) {
     if (store_.PreviewLineCount >= kPreviewLines) return false;
     ++store_.PreviewLineCount;
@@ -44,8 +54,8 @@ bool Renderer::DrawCopy(int layer, int point, float angle, float scale, const Co
     if (dot) {
       surface_->ShowPreviewLine(store_.PreviewLineCount, sx, sy, sx + 15, sy + 15, color);
     } else {
-      surface_->ShowPreviewLine(store_.PreviewLineCount, sx, sy, ToScreenX(store_, copy.prevX),
-                                ToScreenY(store_, copy.prevY), color);
+      surface_->ShowPreviewLine(store_.PreviewLineCount, sx, sy, before.screenX, before.screenY,
+                                color);
     }
     return true;
   }
@@ -53,12 +63,12 @@ bool Renderer::DrawCopy(int layer, int point, float angle, float scale, const Co
   if (dot) {
     surface_->DrawDot(sx, sy, color);
   } else {
-    surface_->DrawLine(sx, sy, ToScreenX(store_, copy.prevX), ToScreenY(store_, copy.prevY), color);
+    surface_->DrawLine(sx, sy, before.screenX, before.screenY, color);
   }
   store_.Modified = true;
   const int piece = store_.PointLink[layer][point];
   if (piece > 0 && piece <= kMaxLayer) {
-    DrawLayer(piece, copy.angle + angle, store_.LayerScale[piece] * scale, copy.x, copy.y, mode);
+    DrawLayer(piece, copyAngle + angle, store_.LayerScale[piece] * scale, here.x, here.y, mode);
   }
   return true;
 }
@@ -84,32 +94,68 @@ DrawResult Renderer::DrawPointCopies(int layer, float angle, float scale, float 
   }
   const float step = static_cast<float>(kFullTurn / parts);
 
+  // The copies kept from the previous point serve only if they were worked out the same way. A
+  // point can draw a piece that leads back to its own layer; that nested drawing keeps nothing.
+  LastCopies& last = lastCopies_[layer];
+  const bool nested = last.busy;
+  const bool keep = parts <= kMostParts && !nested;
+  const bool reuse = keep && last.point == point - 1 && last.parts == parts && last.x == Bits(xp) &&
+                     last.y == Bits(yp) && last.scale == Bits(scale) &&
+                     last.originX == Bits(originX) && last.originY == Bits(originY) &&
+                     last.centreX == Bits(store_.CentreX) && last.centreY == Bits(store_.CentreY);
+  const bool reuseReflected = reuse && last.mirrored;
+  if (!nested) {
+    last.point = 0;  // valid again only once every copy is done
+    last.busy = keep;
+  }
+  auto fail = [&] {
+    if (!nested) last.busy = false;
+    if (onPointFailed_) onPointFailed_();
+    return DrawResult::Failed;
+  };
+
   float ac = PolarAngle(xc, yc);
   float ap = PolarAngle(xp, yp);
   float m = static_cast<float>(kRightAngle - step);
+  const Place nowhere{};
 
   for (int k = 0; k < parts; ++k) {
     if (budgetExhausted_) break;
     ac = ac + step;
     ap = ap + step;
-    Copy copy{AlongX(originX, tc, ac), AlongY(originY, tc, ac), AlongX(originX, tp, ap),
-              AlongY(originY, tp, ap), ac};
-    if (!DrawCopy(layer, point, angle, scale, copy, mode, dot, color)) {
-      if (onPointFailed_) onPointFailed_();
-      return DrawResult::Failed;
-    }
+    const Place here = PlaceOf(originX, originY, tc, ac);
+    const Place before = reuse ? last.turned[k] : dot ? nowhere : PlaceOf(originX, originY, tp, ap);
+    if (keep) last.turned[k] = here;
+    if (!DrawCopy(layer, point, angle, scale, here, before, ac, mode, dot, color)) return fail();
     if (mirrored) {
       const float d = m + m - step;
       const float oc = d - ac;
       const float op = d - ap;
-      copy = Copy{AlongX(originX, tc, oc), AlongY(originY, tc, oc), AlongX(originX, tp, op),
-                  AlongY(originY, tp, op), oc};
-      if (!DrawCopy(layer, point, angle, scale, copy, mode, dot, color)) {
-        if (onPointFailed_) onPointFailed_();
-        return DrawResult::Failed;
+      const Place image = PlaceOf(originX, originY, tc, oc);
+      const Place imageBefore = reuseReflected ? last.reflected[k]
+                                : dot          ? nowhere
+                                               : PlaceOf(originX, originY, tp, op);
+      if (keep) last.reflected[k] = image;
+      if (!DrawCopy(layer, point, angle, scale, image, imageBefore, oc, mode, dot, color)) {
+        return fail();
       }
     }
     m = m + step;
+  }
+  if (keep) {
+    last.busy = false;
+    if (!budgetExhausted_) {
+      last.point = point;
+      last.parts = parts;
+      last.x = Bits(xc);
+      last.y = Bits(yc);
+      last.scale = Bits(scale);
+      last.originX = Bits(originX);
+      last.originY = Bits(originY);
+      last.centreX = Bits(store_.CentreX);
+      last.centreY = Bits(store_.CentreY);
+      last.mirrored = mirrored;
+    }
   }
   surface_->HidePreviewLines(store_.PreviewLineCount + 1);
   return DrawResult::Drawn;

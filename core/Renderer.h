@@ -2,6 +2,7 @@
 // the stroke that ends at a point, and the composite pieces hung on it, onto a DrawingSurface.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -53,13 +54,28 @@ class Renderer {
   std::uint64_t StrokesDrawn() const { return strokesDrawn_; }
 
  private:
-  struct Copy {
-    float x, y;          // this copy of the point, centred units
-    float prevX, prevY;  // the same copy of the previous point
-    float angle;         // the copy's angle
+  // Where one copy of a point lies, in centred units and in window units.
+  struct Place {
+    float x, y;
+    float screenX, screenY;
   };
-  bool DrawCopy(int layer, int point, float angle, float scale, const Copy& copy, DrawMode mode,
-                bool dot, Color color);
+  static constexpr int kMostParts = kPreviewLines / 2;
+  // The copies of the last point drawn of a layer. The next point with the same part count,
+  // scale and origin has these very copies for its previous point, so a layer of n points takes
+  // the sines and cosines of n points instead of 2n.
+  struct LastCopies {
+    int point = 0;  // 0: nothing kept
+    int parts = 0;
+    // Bit patterns of what the copies were worked out from.
+    std::uint32_t x = 0, y = 0, scale = 0, originX = 0, originY = 0, centreX = 0, centreY = 0;
+    bool mirrored = false;
+    bool busy = false;  // a point of the layer is being drawn and fills these
+    std::array<Place, kMostParts> turned, reflected;
+  };
+
+  Place PlaceOf(float originX, float originY, float radius, float angle) const;
+  bool DrawCopy(int layer, int point, float angle, float scale, const Place& here,
+                const Place& before, float copyAngle, DrawMode mode, bool dot, Color color);
   bool TakeStroke();  // false once the budget is spent
 
   DesignStore& store_;
@@ -69,6 +85,7 @@ class Renderer {
   std::uint64_t budget_ = kStrokeBudget;
   std::uint64_t strokesDrawn_ = 0;
   bool budgetExhausted_ = false;
+  std::array<LastCopies, kLayers> lastCopies_{};
 };
 
 }  // namespace vortalis
