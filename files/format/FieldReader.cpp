@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace vortalis {
 
@@ -85,10 +86,17 @@ FieldError ParseFloat(std::string_view field, float& value) {
 FieldReader::FieldReader(std::string_view text) : text_(text) {}
 
 void FieldReader::SkipBlanks() {
-  while (pos_ < text_.size() && IsBlank(text_[pos_])) {
-    const char c = text_[pos_++];
-    if (c == '\n' || (c == '\r' && (pos_ == text_.size() || text_[pos_] != '\n'))) ++line_;
+  // On locals: stores through the text could otherwise alias the members on every character.
+  const char* const text = text_.data();
+  const std::size_t size = text_.size();
+  std::size_t pos = pos_;
+  int line = line_;
+  while (pos < size && IsBlank(text[pos])) {
+    const char c = text[pos++];
+    if (c == '\n' || (c == '\r' && (pos == size || text[pos] != '\n'))) ++line;
   }
+  pos_ = pos;
+  line_ = line;
 }
 
 bool FieldReader::Settle(FieldError error) {
@@ -96,7 +104,7 @@ bool FieldReader::Settle(FieldError error) {
   return error == FieldError::None;
 }
 
-bool FieldReader::NextField(std::string_view& field) {
+bool FieldReader::StartField() {
   const int lastFieldLine = line_;
   SkipBlanks();
   if (pos_ < text_.size() && text_[pos_] == ',') {
@@ -109,26 +117,51 @@ bool FieldReader::NextField(std::string_view& field) {
     line_ = lastFieldLine;  // trailing line ends are no place to point at
     return Settle(FieldError::EndOfText);
   }
+  return true;
+}
+
+std::string_view FieldReader::TakeField() {
   const std::size_t start = pos_;
   while (pos_ < text_.size() && !EndsField(text_[pos_])) ++pos_;
-  field = text_.substr(start, pos_ - start);
+  afterField_ = true;
+  return text_.substr(start, pos_ - start);
+}
+
+bool FieldReader::NextField(std::string_view& field) {
+  if (!StartField()) return false;
+  field = TakeField();
+  return Settle(FieldError::None);
+}
+
+// The writer's own form, a number straight up to the field's end, is converted in one pass over
+// its characters; any other form is left to the general parse, which finds the field first.
+template <typename Number>
+bool FieldReader::TakePlainNumber(Number& value) {
+  const char* first = text_.data() + pos_;
+  const char* last = text_.data() + text_.size();
+  if constexpr (std::is_floating_point_v<Number>) {
+    const char* digits = first + (*first == '-' ? 1 : 0);  // from_chars would take "inf"
+    if (digits == last || !IsDigitOrPoint(*digits)) return false;
+  }
+  Number number;
+  const auto [end, ec] = std::from_chars(first, last, number);
+  if (ec != std::errc() || (end != last && !EndsField(*end))) return false;
+  value = number;
+  pos_ += static_cast<std::size_t>(end - first);
   afterField_ = true;
   return Settle(FieldError::None);
 }
 
 bool FieldReader::ReadInt16(std::int16_t& value) {
-  std::string_view field;
-  return NextField(field) && Settle(ParseWhole(field, value));
+  return StartField() && (TakePlainNumber(value) || Settle(ParseWhole(TakeField(), value)));
 }
 
 bool FieldReader::ReadInt32(std::int32_t& value) {
-  std::string_view field;
-  return NextField(field) && Settle(ParseWhole(field, value));
+  return StartField() && (TakePlainNumber(value) || Settle(ParseWhole(TakeField(), value)));
 }
 
 bool FieldReader::ReadFloat(float& value) {
-  std::string_view field;
-  return NextField(field) && Settle(ParseFloat(field, value));
+  return StartField() && (TakePlainNumber(value) || Settle(ParseFloat(TakeField(), value)));
 }
 
 bool FieldReader::ReadFieldText(std::string& text) {

@@ -43,6 +43,14 @@ class FieldReader {
  private:
   // Moves past the next field and gives its text; false at the end or at an empty field.
   bool NextField(std::string_view& field);
+  // Moves to where the next field begins; false at the end or at an empty field.
+  bool StartField();
+  // The field that begins here, moving past it.
+  std::string_view TakeField();
+  // A number in from_chars's own form filling the field, moving past it; false leaves all as it
+  // was.
+  template <typename Number>
+  bool TakePlainNumber(Number& value);
   void SkipBlanks();
   // Records the outcome of a field; true when it was read.
   bool Settle(FieldError error);
