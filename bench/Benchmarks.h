@@ -1,0 +1,14 @@
+// The benchmark groups, each registering its benchmarks and the figures of the closing table.
+#pragma once
+
+#include <vector>
+
+#include "bench/Summary.h"
+
+namespace vortalis {
+
+void RegisterRedrawBenchmarks(std::vector<Figure>& figures);
+void RegisterPreviewBenchmarks(std::vector<Figure>& figures);
+void RegisterFileBenchmarks(std::vector<Figure>& figures);
+
+}  // namespace vortalis
