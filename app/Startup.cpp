@@ -2,6 +2,8 @@
 #include <QString>
 
 #include "app/App.h"
+#include "files/CommandLineOpen.h"
+#include "files/SaveQuestion.h"
 #include "interaction/Canvas.h"
 #include "interaction/ColorPick.h"
 #include "interaction/Placement.h"
@@ -31,12 +33,15 @@ void Main(App& app, const std::string& commandLine) {
   app.Status.Background->SetColor(s.BackgroundColor);
   app.Status.show();
 
-  (void)commandLine;  // opening a named design comes with the file commands
+  if (!commandLine.empty()) OpenFromCommandLine(app, commandLine);
 
   app.Vtl.setWindowTitle(QString::fromStdString("Vortalian Design: " + s.LoadPath));
 }
 
 bool CloseDrawingWindow(App& app) {
+  Logical cancelled = kFalse;
+  ConfirmSaveChanges(app, "Exit", cancelled);
+  if (cancelled != kFalse) return false;
   app.Colors.hide();
   app.Status.hide();
   return true;
