@@ -56,14 +56,21 @@ std::string Offer(const std::string& fileName, const std::string& title,
   return FolderPart(fileName) + title + extension;
 }
 
+// Activation comes as a window-system event: let it land before the dialog opens, without
+// taking the user's clicks or keys meanwhile.
+void Activate(QWidget& window) {
+  window.activateWindow();
+  window.setFocus();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 }  // namespace
 
 void ChooseFileName(App& app, FileDialogKind kind, Logical& failure, const std::string& name,
                     const FileDialogSetup& dialog, const std::string& extension,
                     std::string& fileName, std::string& title) {
   const QPointer<QWidget> active = QApplication::activeWindow();
-  app.Colors.activateWindow();
-  app.Colors.setFocus();
+  Activate(app.Colors);
 
   failure = kFalse;
   const std::string entryName = fileName;
@@ -99,7 +106,7 @@ void ChooseFileName(App& app, FileDialogKind kind, Logical& failure, const std::
     }
   }
 
-  if (active) active->activateWindow();
+  if (active) Activate(*active);
 }
 
 std::string FirstFileMatching(const std::string& pattern) {
