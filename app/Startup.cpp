@@ -6,6 +6,7 @@
 #include "files/SaveQuestion.h"
 #include "interaction/Canvas.h"
 #include "interaction/ColorPick.h"
+#include "interaction/HelpCommands.h"
 #include "interaction/Placement.h"
 
 namespace vortalis {
@@ -33,7 +34,13 @@ void Main(App& app, const std::string& commandLine) {
   app.Status.Background->SetColor(s.BackgroundColor);
   app.Status.show();
 
-  if (!commandLine.empty()) OpenFromCommandLine(app, commandLine);
+  // A named design opens; without one the About window greets the user, and start-up waits
+  // until it is closed.
+  if (commandLine.empty()) {
+    ShowAbout(app);
+  } else {
+    OpenFromCommandLine(app, commandLine);
+  }
 
   app.Vtl.setWindowTitle(QString::fromStdString("Vortalian Design: " + s.LoadPath));
 }
@@ -44,6 +51,12 @@ bool CloseDrawingWindow(App& app) {
   if (cancelled != kFalse) return false;
   app.Colors.hide();
   app.Status.hide();
+  app.HelpForm.hide();
+  app.AdvHelp.hide();
+  app.CompHelp.hide();
+  // The composite window closes here, between the help windows and About.
+  app.About.hide();
+  app.ResizeVtl.hide();
   return true;
 }
 

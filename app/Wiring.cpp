@@ -4,8 +4,10 @@
 #include "files/PictureOutput.h"
 #include "interaction/Canvas.h"
 #include "interaction/ColorPick.h"
+#include "interaction/HelpCommands.h"
 #include "interaction/History.h"
 #include "interaction/Placement.h"
+#include "interaction/ResizeDesign.h"
 
 namespace vortalis {
 
@@ -63,6 +65,19 @@ void ConnectWindows(App& app) {
   QObject::connect(status.LoadIt, &QPushButton::clicked, [a] { LoadItClick(*a); });
   QObject::connect(status.SaveBitMap, &QPushButton::clicked, [a] { SaveBitMapClick(*a); });
   QObject::connect(status.PrintIt, &QPushButton::clicked, [a] { PrintItClick(*a); });
+
+  // Control panel and help windows -> help, resize dialog, About.
+  QObject::connect(status.Help, &QPushButton::clicked, [a] { ShowHelp(*a); });
+  QObject::connect(status.ResizeIt, &QPushButton::clicked, [a] { OpenResizeDialog(*a); });
+  QObject::connect(status.AboutIt, &QPushButton::clicked, [a] { ShowAbout(*a); });
+  QObject::connect(app.HelpForm.Advanced, &QPushButton::clicked, [a] { ShowAdvancedHelp(*a); });
+  for (HelpWindow* help :
+       std::initializer_list<HelpWindow*>{&app.HelpForm, &app.AdvHelp, &app.CompHelp}) {
+    QObject::connect(help->CloseHelp, &QPushButton::clicked, help, &QWidget::hide);
+  }
+  QObject::connect(app.ResizeVtl.Apply, &QPushButton::clicked, [a] { ApplyResize(*a); });
+  QObject::connect(app.ResizeVtl.CancelResize, &QPushButton::clicked, &app.ResizeVtl,
+                   &QWidget::hide);
 }
 
 }  // namespace vortalis

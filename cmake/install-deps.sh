@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, and only those that are missing.
 set -e
 PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev clang-format fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format fonts-dejavu-core fonts-dejavu-extra
   cups printer-driver-cups-pdf poppler-utils"
 missing=""
 for p in $PACKAGES; do
