@@ -49,6 +49,8 @@ bool CloseDrawingWindow(App& app) {
   Logical cancelled = kFalse;
   ConfirmSaveChanges(app, "Exit", cancelled);
   if (cancelled != kFalse) return false;
+  // The panel and the colour window refuse to close, so they are hidden; with every window
+  // gone the event loop ends.
   app.Colors.hide();
   app.Status.hide();
   app.HelpForm.hide();
