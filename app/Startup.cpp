@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "files/CommandLineOpen.h"
+#include "files/Recovery.h"
 #include "files/SaveQuestion.h"
 #include "interaction/Canvas.h"
 #include "interaction/ColorPick.h"
@@ -36,7 +37,9 @@ void Main(App& app, const std::string& commandLine) {
 
   // A named design opens; without one the About window greets the user, and start-up waits
   // until it is closed.
-  if (commandLine.empty()) {
+  if (OfferRecovery(app)) {
+    // The design left behind by a crash comes back first; nothing else is opened over it.
+  } else if (commandLine.empty()) {
     ShowAbout(app);
   } else {
     OpenFromCommandLine(app, commandLine);
@@ -49,6 +52,7 @@ bool CloseDrawingWindow(App& app) {
   Logical cancelled = kFalse;
   ConfirmSaveChanges(app, "Exit", cancelled);
   if (cancelled != kFalse) return false;
+  RemoveRecovery(app);
   // The panel and the colour window refuse to close, so they are hidden; with every window
   // gone the event loop ends.
   app.Colors.hide();
