@@ -8,6 +8,7 @@
 #include "core/Palette.h"
 #include "core/Renderer.h"
 #include "ui/ColorsWindow.h"
+#include "ui/CompostWindow.h"
 #include "ui/Services.h"
 #include "ui/StatusWindow.h"
 #include "ui/VtlWindow.h"
@@ -27,6 +28,7 @@ struct App {
   VtlWindow Vtl;
   StatusWindow Status;
   ColorsWindow Colors;
+  CompostWindow Compost;
 
   Renderer renderer;
 };
