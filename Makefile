@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps configure build sanitize format format-check bench clean
+.PHONY: run test deps configure build sanitize format format-check bench clean fuzz
 
 run: build
 	$(BUILD)/vortalis $(ARGS)
@@ -37,3 +37,19 @@ bench: build
 
 clean:
 	rm -rf $(BUILD) build-asan
+
+# libFuzzer targets, built with clang: `make fuzz FUZZ_SECONDS=60` runs each for that long.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = DesignReaderFuzz PieceReaderFuzz RendererFuzz
+fuzz:
+	@test -f build-fuzz/CMakeCache.txt || CXX=clang++ cmake -S . -B build-fuzz \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTALIS_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS)
+	@for t in $(FUZZ_TARGETS); do \
+	  if [ -x build-fuzz/tests/fuzz/$$t ]; then \
+	    mkdir -p build-fuzz/corpus/$$t; \
+	    echo "== $$t"; \
+	    build-fuzz/tests/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	      build-fuzz/corpus/$$t tests/fuzz/corpus || exit 1; \
+	  fi; \
+	done

@@ -7,17 +7,25 @@ namespace vortalis {
 
 void ClearCanvas(App& app) {
   app.Vtl.HidePreviewLines(1);
+  app.store.PreviewLineCount = 0;
   app.Vtl.SetBackgroundColor(app.store.BackgroundColor);
   app.Status.Background->SetColor(app.store.BackgroundColor);
   app.Vtl.Clear(app.store.BackgroundColor);
 }
 
 void RedrawTo(App& app, int n) {
+  DesignStore& s = app.store;
+  // A redraw in the middle of a keyboard placement (a resize, a new background) keeps the point
+  // being placed as a preview: drawn for good now, it would stay behind in the picture once the
+  // arrow keys move it on.
+  const bool keepPlacement = s.Placing && n >= 1 && n == s.CurrentPoint;
   ClearCanvas(app);
   app.services.SetBusy(true);
-  app.store.CurrentPoint = static_cast<std::int16_t>(n);
-  app.store.LayerCount[0] = static_cast<std::int16_t>(n);
+  s.CurrentPoint = static_cast<std::int16_t>(n);
+  s.LayerCount[0] = static_cast<std::int16_t>(keepPlacement ? n - 1 : n);
   app.renderer.DrawLayer(0, 0, 1, 0, 0, DrawMode::Final);
+  s.LayerCount[0] = static_cast<std::int16_t>(n);
+  if (keepPlacement) app.renderer.DrawPointCopies(0, 0, 1, 0, 0, n, DrawMode::Preview);
   app.Vtl.update();
   SyncPanelToPoint(app);
   app.services.SetBusy(false);

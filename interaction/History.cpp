@@ -66,6 +66,9 @@ void RedoClick(App& app) {
     app.services.Beep();
     return;
   }
+  // A keyboard placement in progress ends where it is. Its point stays in the design, so it is
+  // drawn for good before the next point is laid over the picture.
+  if (s.Placing) app.renderer.DrawPointCopies(0, 0, 1, 0, 0, s.CurrentPoint, DrawMode::Final);
   EndPlacement(app);
   ++s.CurrentPoint;
   s.LayerCount[0] = s.CurrentPoint;
@@ -86,7 +89,9 @@ void RedoAllClick(App& app) {
   RedrawTo(app, app.store.HighestPoint);
 }
 
-void BreakClick(App& app) { app.store.BreakPending = true; }
+void BreakClick(App& app) {
+  app.store.BreakPending = true;
+}
 
 void RepeatsChange(App& app, int value) {
   app.Status.ShowRepeats->setText(QString::number(-value));

@@ -84,6 +84,9 @@ void VtlMouseDown(App& app, int button, int, float x, float y) {
     s.Placing = true;
     PlaceCurrentPoint(app, DrawMode::Preview, x, y);
   } else if (button == kRightButton) {
+    // A right press during a drag takes the point being placed away; the left release that
+    // follows must not move the point that is now current.
+    s.Placing = false;
     UndoStep(app);
   }
 }

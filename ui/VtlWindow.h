@@ -26,7 +26,8 @@ class VtlWindow : public QWidget, public DrawingSurface {
   // Shows the progress of a long redraw, at most once a frame; the rest is left to the next paint.
   void Refresh() override;
 
-  const QImage& Picture() const { return image_; }
+  // A copy of the retained image: the renderer keeps writing into the window's own pixels.
+  QImage Picture() const { return image_.copy(); }
   const PixelSurface& Surface() const { return surface_; }
   // Line shape Pline(index), 1..198.
   const PreviewLine& Pline(int index) const { return surface_.Preview(index); }

@@ -1,0 +1,63 @@
+// Fills a store from fuzz bytes (any floats, part counts, flags, links and scales, cycles
+// included) and draws it in both modes into a small picture: nothing may crash or hang.
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "core/DesignStore.h"
+#include "core/PixelImage.h"
+#include "core/PixelSurface.h"
+#include "core/Renderer.h"
+
+namespace {
+
+class Bytes {
+ public:
+  Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  template <typename T>
+  T Take() {
+    T value{};
+    const std::size_t n = std::min(sizeof(T), size_ - pos_);
+    std::memcpy(&value, data_ + pos_, n);
+    pos_ += n;
+    return value;
+  }
+  bool Empty() const { return pos_ >= size_; }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_, pos_ = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace vortalis;
+  static auto store = std::make_unique<DesignStore>();
+  static PixelImage image(48, 48);
+  store->ResetLinkTables();
+  Bytes bytes(data, size);
+  // A few small layers keep each run quick; what matters is the mixture of values.
+  for (int layer = 0; layer < 6 && !bytes.Empty(); ++layer) {
+    const int count = bytes.Take<std::uint8_t>() % 8;
+    store->LayerCount[layer] = static_cast<std::int16_t>(count);
+    store->LayerScale[layer] = bytes.Take<float>();
+    for (int i = 1; i <= count; ++i) {
+      store->PointX[layer][i] = bytes.Take<float>();
+      store->PointY[layer][i] = bytes.Take<float>();
+      store->PointRepeats[layer][i] = bytes.Take<std::int16_t>();
+      store->PointColor[layer][i] = bytes.Take<std::int32_t>();
+      store->NoConnect[layer][i] = bytes.Take<std::int16_t>();
+      store->Bilateral[layer][i] = bytes.Take<std::int16_t>();
+      store->PointLink[layer][i] = static_cast<std::int16_t>(bytes.Take<std::uint8_t>() % 40);
+    }
+  }
+  PixelSurface surface(image.Buffer());
+  Renderer renderer(*store, surface);
+  renderer.StartBudget(20000);
+  renderer.DrawLayer(0, 0, 1, 0, 0, DrawMode::Final);
+  for (int i = 1; i <= store->LayerCount[0]; ++i) {
+    renderer.DrawPointCopies(0, 0, 1, 0, 0, i, DrawMode::Preview);
+  }
+  return 0;
+}
