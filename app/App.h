@@ -7,8 +7,14 @@
 #include "core/DesignStore.h"
 #include "core/Palette.h"
 #include "core/Renderer.h"
+#include "files/Recovery.h"
+#include "ui/AboutWindow.h"
+#include "ui/AdvHelpWindow.h"
 #include "ui/ColorsWindow.h"
+#include "ui/CompHelpWindow.h"
 #include "ui/CompostWindow.h"
+#include "ui/HelpFormWindow.h"
+#include "ui/ResizeWindow.h"
 #include "ui/Services.h"
 #include "ui/StatusWindow.h"
 #include "ui/VtlWindow.h"
@@ -29,8 +35,15 @@ struct App {
   StatusWindow Status;
   ColorsWindow Colors;
   CompostWindow Compost;
+  // Dialogs and help windows, created hidden.
+  HelpFormWindow HelpForm;
+  AdvHelpWindow AdvHelp;
+  CompHelpWindow CompHelp;
+  ResizeWindow ResizeVtl;
+  AboutWindow About;
 
   Renderer renderer;
+  RecoveryJournal recovery;
 };
 
 // True while the composite window is shown; placement is blocked meanwhile.

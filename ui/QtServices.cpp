@@ -45,9 +45,10 @@ void QtServices::Beep() { QApplication::beep(); }
 MessageAnswer QtServices::ShowMessage(const std::string& text, const std::string& title,
                                       MessageButtons buttons) {
   QMessageBox box(QMessageBox::NoIcon, Q(title), Q(text),
-                  buttons == MessageButtons::Ok
-                      ? QMessageBox::Ok
-                      : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                  buttons == MessageButtons::Ok      ? QMessageBox::Ok
+                  : buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
+                                                     : QMessageBox::Yes | QMessageBox::No |
+                                                           QMessageBox::Cancel,
                   QApplication::activeWindow());
   if (buttons == MessageButtons::YesNoCancel) {
     box.setIcon(QMessageBox::Question);
@@ -61,7 +62,8 @@ MessageAnswer QtServices::ShowMessage(const std::string& text, const std::string
     case QMessageBox::No:
       return MessageAnswer::No;
     default:
-      return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+      if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+      return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
   }
 }
 

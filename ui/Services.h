@@ -10,7 +10,7 @@ class QWidget;
 
 namespace vortalis {
 
-enum class MessageButtons { Ok, YesNoCancel };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 enum class FileDialogKind { Open = 1, Save = 2 };

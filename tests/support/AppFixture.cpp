@@ -1,7 +1,11 @@
 #include "tests/support/AppFixture.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include "files/Recovery.h"
 
 namespace vortalis {
 
@@ -14,7 +18,13 @@ void EnsureApplication() {
   new QApplication(argc, argv);
 }
 
-void AppFixture::SetUp() { EnsureApplication(); }
+void AppFixture::SetUp() {
+  EnsureApplication();
+  // Each test keeps its recovery file to itself, away from the user's cache folder.
+  static QTemporaryDir cache;
+  qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+  QFile::remove(QString::fromStdString(RecoveryFilePath()));
+}
 
 void AppFixture::TearDown() { app.reset(); }
 
