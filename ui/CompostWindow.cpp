@@ -2,21 +2,11 @@
 
 #include <QCloseEvent>
 
+#include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 
 namespace vortalis {
-
-namespace {
-
-template <typename Control>
-Control* Placed(Control* control, const char* name, int left, int top, int width, int height) {
-  control->setObjectName(name);
-  control->setGeometry(PxRect(left, top, width, height));
-  return control;
-}
-
-}  // namespace
 
 CompostWindow::CompostWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
