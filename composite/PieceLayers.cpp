@@ -62,6 +62,12 @@ void MoveLayer(DesignStore& s, int from, int to) {
   }
 }
 
+void HangPiece(DesignStore& s, int layer, int parent, int anchor) {
+  const int earlier = s.PointLink[parent][anchor];
+  s.PointLink[parent][anchor] = static_cast<std::int16_t>(layer);
+  if (earlier != layer) FreeLayer(s, earlier);
+}
+
 void RemoveTentativeLayers(DesignStore& s) {
   for (int layer = s.CommittedLayers + 1; layer <= s.LastLayer; ++layer) FreeLayer(s, layer);
   s.LastLayer = s.CommittedLayers;

@@ -16,6 +16,10 @@ void FreeLayer(DesignStore& s, int layer);
 // it. Row 0 of both layers stays as it is.
 void MoveLayer(DesignStore& s, int from, int to);
 
+// Hangs `layer` at point `anchor` of layer `parent`. A piece that hung there before could never
+// be drawn again, yet a read of the saved design would link it again in its place: it is freed.
+void HangPiece(DesignStore& s, int layer, int parent, int anchor);
+
 // Frees the tentative layers CommittedLayers + 1 .. LastLayer; LastLayer = CommittedLayers.
 void RemoveTentativeLayers(DesignStore& s);
 

@@ -77,7 +77,7 @@ bool ReadFileLayers(App& app, FieldReader& fields) {
     s.LayerParent[layer] = static_cast<std::int16_t>(parent);
     s.LayerAnchor[layer] = h.anchor;
     s.LayerScale[layer] = scale;
-    s.PointLink[parent][h.anchor] = static_cast<std::int16_t>(layer);
+    HangPiece(s, layer, parent, h.anchor);
     if (!ReadLayerPoints(fields, s, layer, h.count)) return false;
   }
   return true;
@@ -104,7 +104,7 @@ PieceRead ReadPieceText(App& app, std::string_view text, const std::string& size
   s.LayerParent[piece] = 0;
   s.LayerAnchor[piece] = s.CurrentPoint;
   s.LayerScale[piece] = scale;
-  s.PointLink[0][s.CurrentPoint] = static_cast<std::int16_t>(piece);
+  HangPiece(s, piece, 0, s.CurrentPoint);
 
   const bool read = ReadLayerPoints(fields, s, piece, count) && ReadFileLayers(app, fields);
   CleanFreeLayersAbove(s, s.CommittedLayers);  // a layer left empty must not keep a link
