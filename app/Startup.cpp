@@ -2,6 +2,8 @@
 #include <QString>
 
 #include "app/App.h"
+#include "files/CommandLineOpen.h"
+#include "files/SaveQuestion.h"
 #include "interaction/Canvas.h"
 #include "interaction/ColorPick.h"
 #include "interaction/HelpCommands.h"
@@ -32,14 +34,23 @@ void Main(App& app, const std::string& commandLine) {
   app.Status.Background->SetColor(s.BackgroundColor);
   app.Status.show();
 
-  // Opening a named design comes with the file commands; without one the About window greets
-  // the user, and start-up waits until it is closed.
-  if (commandLine.empty()) ShowAbout(app);
+  // A named design opens; without one the About window greets the user, and start-up waits
+  // until it is closed.
+  if (commandLine.empty()) {
+    ShowAbout(app);
+  } else {
+    OpenFromCommandLine(app, commandLine);
+  }
 
   app.Vtl.setWindowTitle(QString::fromStdString("Vortalian Design: " + s.LoadPath));
 }
 
 bool CloseDrawingWindow(App& app) {
+  Logical cancelled = kFalse;
+  ConfirmSaveChanges(app, "Exit", cancelled);
+  if (cancelled != kFalse) return false;
+  // The panel and the colour window refuse to close, so they are hidden; with every window
+  // gone the event loop ends.
   app.Colors.hide();
   app.Status.hide();
   app.HelpForm.hide();

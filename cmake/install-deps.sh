@@ -2,7 +2,8 @@
 # Installs the Debian packages the build and the tests need, and only those that are missing.
 set -e
 PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev clang-format fonts-dejavu-core fonts-dejavu-extra"
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format fonts-dejavu-core fonts-dejavu-extra
+  cups printer-driver-cups-pdf poppler-utils"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
@@ -10,6 +11,13 @@ done
 [ -z "$missing" ] && exit 0
 echo "Installing:$missing"
 SUDO=""
-[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "sudo is not available; install these packages as root:$missing" >&2
+    exit 1
+  fi
+  SUDO="sudo"
+fi
 if [ -z "${VORTALIS_APT_UPDATED:-}" ]; then $SUDO apt-get update; fi
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
+# env, because sudo drops the caller's environment.
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing

@@ -118,7 +118,7 @@ DrawResult Renderer::DrawPointCopies(int layer, float angle, float scale, float 
 void Renderer::DrawLayer(int layer, float angle, float scale, float originX, float originY,
                          DrawMode mode) {
   if (layer < 0 || layer > kMaxLayer) return;
-  const std::uint32_t bit = 1u << layer;
+  const std::uint64_t bit = std::uint64_t{1} << layer;
   if (layersOnStack_ & bit) return;  // a link back to an ancestor: drawing it would never end
   layersOnStack_ |= bit;
   const int count = std::min<int>(store_.LayerCount[layer], kMaxPoint);

@@ -65,7 +65,7 @@ class Renderer {
   DesignStore& store_;
   DrawingSurface* surface_;
   std::function<void()> onPointFailed_;
-  std::uint32_t layersOnStack_ = 0;  // bit per layer being drawn, to refuse cyclic links
+  std::uint64_t layersOnStack_ = 0;  // bit per layer 0..32 being drawn, to refuse cyclic links
   std::uint64_t budget_ = kStrokeBudget;
   std::uint64_t strokesDrawn_ = 0;
   bool budgetExhausted_ = false;

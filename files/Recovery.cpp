@@ -15,7 +15,9 @@ namespace vortalis {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 bool WriteWhole(const std::string& path, const std::string& text) {
   QDir().mkpath(QFileInfo(Q(path)).absolutePath());

@@ -16,7 +16,9 @@ namespace vortalis {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 // "description|pattern" as the file dialogs of Qt spell it: "description".
 QString QtFilter(const std::string& filter) {
@@ -40,15 +42,17 @@ class HideWatcher : public QObject {
 
 }  // namespace
 
-void QtServices::Beep() { QApplication::beep(); }
+void QtServices::Beep() {
+  QApplication::beep();
+}
 
 MessageAnswer QtServices::ShowMessage(const std::string& text, const std::string& title,
                                       MessageButtons buttons) {
   QMessageBox box(QMessageBox::NoIcon, Q(title), Q(text),
-                  buttons == MessageButtons::Ok      ? QMessageBox::Ok
-                  : buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
-                                                     : QMessageBox::Yes | QMessageBox::No |
-                                                           QMessageBox::Cancel,
+                  buttons == MessageButtons::Ok ? QMessageBox::Ok
+                  : buttons == MessageButtons::YesNo
+                      ? QMessageBox::Yes | QMessageBox::No
+                      : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                   QApplication::activeWindow());
   if (buttons == MessageButtons::YesNoCancel) {
     box.setIcon(QMessageBox::Question);

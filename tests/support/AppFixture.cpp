@@ -26,7 +26,9 @@ void AppFixture::SetUp() {
   QFile::remove(QString::fromStdString(RecoveryFilePath()));
 }
 
-void AppFixture::TearDown() { app.reset(); }
+void AppFixture::TearDown() {
+  app.reset();
+}
 
 void AppFixture::Start(const std::string& commandLine) {
   app = std::make_unique<App>(services);
@@ -59,6 +61,8 @@ void AppFixture::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(&app->Vtl, key, modifiers);
 }
 
-void AppFixture::Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+void AppFixture::Click(QWidget* control) {
+  QTest::mouseClick(control, Qt::LeftButton);
+}
 
 }  // namespace vortalis
