@@ -60,7 +60,7 @@ bool CloseDrawingWindow(App& app) {
   app.HelpForm.hide();
   app.AdvHelp.hide();
   app.CompHelp.hide();
-  // The composite window closes here, between the help windows and About.
+  app.Compost.hide();
   app.About.hide();
   app.ResizeVtl.hide();
   return true;

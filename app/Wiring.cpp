@@ -1,5 +1,6 @@
 // Every window signal and the command it runs, in one place.
 #include "app/App.h"
+#include "composite/CompositeCommands.h"
 #include "files/FileCommands.h"
 #include "files/PictureOutput.h"
 #include "files/Recovery.h"
@@ -90,6 +91,17 @@ void ConnectWindows(App& app) {
   QObject::connect(app.ResizeVtl.Apply, &QPushButton::clicked, Command(a, ApplyResize));
   QObject::connect(app.ResizeVtl.CancelResize, &QPushButton::clicked, &app.ResizeVtl,
                    &QWidget::hide);
+
+  // Composite window -> composite insertion and its help.
+  CompostWindow& compost = app.Compost;
+  QObject::connect(status.Composite, &QPushButton::clicked, [a] { OpenCompositeWindow(*a); });
+  QObject::connect(compost.LoadItComp, &QPushButton::clicked, [a] { LoadPiece(*a); });
+  QObject::connect(compost.SizeBar, &QScrollBar::valueChanged,
+                   [a](int value) { SizeBarChange(*a, value); });
+  QObject::connect(compost.RedoComp, &QPushButton::clicked, [a] { ApplySize(*a); });
+  QObject::connect(compost.OK, &QPushButton::clicked, [a] { ConfirmPiece(*a); });
+  QObject::connect(compost.CancelComp, &QPushButton::clicked, [a] { CancelPiece(*a); });
+  QObject::connect(compost.HelpComp, &QPushButton::clicked, [a] { ShowCompositeHelp(*a); });
 }
 
 }  // namespace vortalis
