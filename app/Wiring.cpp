@@ -94,14 +94,13 @@ void ConnectWindows(App& app) {
 
   // Composite window -> composite insertion and its help.
   CompostWindow& compost = app.Compost;
-  QObject::connect(status.Composite, &QPushButton::clicked, [a] { OpenCompositeWindow(*a); });
-  QObject::connect(compost.LoadItComp, &QPushButton::clicked, [a] { LoadPiece(*a); });
-  QObject::connect(compost.SizeBar, &QScrollBar::valueChanged,
-                   [a](int value) { SizeBarChange(*a, value); });
-  QObject::connect(compost.RedoComp, &QPushButton::clicked, [a] { ApplySize(*a); });
-  QObject::connect(compost.OK, &QPushButton::clicked, [a] { ConfirmPiece(*a); });
-  QObject::connect(compost.CancelComp, &QPushButton::clicked, [a] { CancelPiece(*a); });
-  QObject::connect(compost.HelpComp, &QPushButton::clicked, [a] { ShowCompositeHelp(*a); });
+  QObject::connect(status.Composite, &QPushButton::clicked, Command(a, OpenCompositeWindow));
+  QObject::connect(compost.LoadItComp, &QPushButton::clicked, Command(a, LoadPiece));
+  QObject::connect(compost.SizeBar, &QScrollBar::valueChanged, View(a, SizeBarChange));
+  QObject::connect(compost.RedoComp, &QPushButton::clicked, Command(a, ApplySize));
+  QObject::connect(compost.OK, &QPushButton::clicked, Command(a, ConfirmPiece));
+  QObject::connect(compost.CancelComp, &QPushButton::clicked, Command(a, CancelPiece));
+  QObject::connect(compost.HelpComp, &QPushButton::clicked, View(a, ShowCompositeHelp));
 }
 
 }  // namespace vortalis

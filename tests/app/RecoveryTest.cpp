@@ -18,7 +18,9 @@
 namespace vortalis {
 namespace {
 
-bool RecoveryFileExists() { return QFile::exists(QString::fromStdString(RecoveryFilePath())); }
+bool RecoveryFileExists() {
+  return QFile::exists(QString::fromStdString(RecoveryFilePath()));
+}
 
 // The design as the file format keeps it (positions to seven significant digits).
 std::unique_ptr<DesignStore> AsSaved(const DesignStore& store) {
