@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps configure build sanitize format format-check bench clean fuzz
+.PHONY: run test deps configure build sanitize format format-check bench clean install package fuzz
 
 run: build
 	$(BUILD)/vortalis $(ARGS)
@@ -37,6 +37,16 @@ bench: build
 
 clean:
 	rm -rf $(BUILD) build-asan
+
+# Both programs, the desktop entry, icons, file type, demo designs and man pages;
+# `make install PREFIX=/opt/vortalis` to choose the place (default /usr/local).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, $(BUILD)/vortalis_<version>_<arch>.deb, for apt-get install ./...
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # libFuzzer targets, built with clang: `make fuzz FUZZ_SECONDS=60` runs each for that long.
 FUZZ_SECONDS ?= 60
