@@ -7,7 +7,12 @@
 #include "core/DesignStore.h"
 #include "core/Palette.h"
 #include "core/Renderer.h"
+#include "ui/AboutWindow.h"
+#include "ui/AdvHelpWindow.h"
 #include "ui/ColorsWindow.h"
+#include "ui/CompHelpWindow.h"
+#include "ui/HelpFormWindow.h"
+#include "ui/ResizeWindow.h"
 #include "ui/Services.h"
 #include "ui/StatusWindow.h"
 #include "ui/VtlWindow.h"
@@ -27,6 +32,12 @@ struct App {
   VtlWindow Vtl;
   StatusWindow Status;
   ColorsWindow Colors;
+  // Dialogs and help windows, created hidden.
+  HelpFormWindow HelpForm;
+  AdvHelpWindow AdvHelp;
+  CompHelpWindow CompHelp;
+  ResizeWindow ResizeVtl;
+  AboutWindow About;
 
   Renderer renderer;
 };

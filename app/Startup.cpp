@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "interaction/Canvas.h"
 #include "interaction/ColorPick.h"
+#include "interaction/HelpCommands.h"
 #include "interaction/Placement.h"
 
 namespace vortalis {
@@ -31,7 +32,9 @@ void Main(App& app, const std::string& commandLine) {
   app.Status.Background->SetColor(s.BackgroundColor);
   app.Status.show();
 
-  (void)commandLine;  // opening a named design comes with the file commands
+  // Opening a named design comes with the file commands; without one the About window greets
+  // the user, and start-up waits until it is closed.
+  if (commandLine.empty()) ShowAbout(app);
 
   app.Vtl.setWindowTitle(QString::fromStdString("Vortalian Design: " + s.LoadPath));
 }
@@ -39,6 +42,12 @@ void Main(App& app, const std::string& commandLine) {
 bool CloseDrawingWindow(App& app) {
   app.Colors.hide();
   app.Status.hide();
+  app.HelpForm.hide();
+  app.AdvHelp.hide();
+  app.CompHelp.hide();
+  // The composite window closes here, between the help windows and About.
+  app.About.hide();
+  app.ResizeVtl.hide();
   return true;
 }
 

@@ -1,8 +1,10 @@
 // Every window signal and the command it runs, in one place.
 #include "app/App.h"
 #include "interaction/ColorPick.h"
+#include "interaction/HelpCommands.h"
 #include "interaction/History.h"
 #include "interaction/Placement.h"
+#include "interaction/ResizeDesign.h"
 #include "interaction/Canvas.h"
 
 namespace vortalis {
@@ -55,6 +57,19 @@ void ConnectWindows(App& app) {
   QObject::connect(status.ConnectYes, &QRadioButton::clicked, [a] { ApplyConnectSetting(*a); });
   QObject::connect(status.ConnectNo, &QRadioButton::clicked, [a] { ApplyConnectSetting(*a); });
   QObject::connect(status.Background, &ColorBox::clicked, [a] { BackgroundClick(*a); });
+
+  // Control panel and help windows -> help, resize dialog, About.
+  QObject::connect(status.Help, &QPushButton::clicked, [a] { ShowHelp(*a); });
+  QObject::connect(status.ResizeIt, &QPushButton::clicked, [a] { OpenResizeDialog(*a); });
+  QObject::connect(status.AboutIt, &QPushButton::clicked, [a] { ShowAbout(*a); });
+  QObject::connect(app.HelpForm.Advanced, &QPushButton::clicked, [a] { ShowAdvancedHelp(*a); });
+  for (HelpWindow* help :
+       std::initializer_list<HelpWindow*>{&app.HelpForm, &app.AdvHelp, &app.CompHelp}) {
+    QObject::connect(help->CloseHelp, &QPushButton::clicked, help, &QWidget::hide);
+  }
+  QObject::connect(app.ResizeVtl.Apply, &QPushButton::clicked, [a] { ApplyResize(*a); });
+  QObject::connect(app.ResizeVtl.CancelResize, &QPushButton::clicked, &app.ResizeVtl,
+                   &QWidget::hide);
 }
 
 }  // namespace vortalis

@@ -10,4 +10,9 @@ namespace vortalis {
 QImage DrawingWindowIconImage();
 QIcon DrawingWindowIcon();
 
+// The help and About windows' icon: a red wedge pointing up and to the right, a grey and silver
+// band along its lower edge, outlined in black.
+QImage HelpIconImage();
+QIcon HelpIcon();
+
 }  // namespace vortalis

@@ -2,6 +2,7 @@
 // text. No files and no windows here.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,12 +23,33 @@ struct DesignReadResult {
 
 // Replaces the design in the store with the one in the text: header, reset of the link tables,
 // layer 0's points, then layers while any character is left (a layer header that cannot be read
-// ends reading quietly). On failure the store may hold part of the text; callers clear it.
+// ends reading quietly). On success LayerCount(0) and HighestPoint equal CurrentPoint: nothing
+// to redo. On failure the store may hold part of the text; callers clear it.
 // Never stores a value outside the tables. Does not touch windows, names or Modified.
 DesignReadResult ReadDesignText(std::string_view text, DesignStore& store);
 
+// One layer header line, as the file gives it.
+struct LayerHeader {
+  std::int16_t layer = 0, parent = 0, anchor = 0;
+  float scale = 0;
+  std::int16_t count = 0;
+  int line = 0;  // where the header begins
+};
+
+enum class LayerHeaderRead {
+  Read,
+  Ended,    // the file ends in it, or a number does not fit its field: the design is complete
+  Damaged,  // text that is no number, or an empty field: the read fails
+};
+LayerHeaderRead ReadLayerHeader(FieldReader& fields, LayerHeader& header);
+
+// What puts a layer header outside the tables (layer 1..32, parent 0..32, anchor and count
+// 0..4096), or nullptr when it fits. A layer number 0 is damage: the writer never writes one.
+const char* LayerHeaderFault(const LayerHeader& header);
+
 // One point line (X, Y, repeats, colour, no-connect flag, bilateral flag) into point `point` of
-// `layer`; false when any of its six fields cannot be read. Shared with the piece reader.
+// `layer`, both within the tables; false when any of its six fields cannot be read, and then
+// nothing is stored. Shared with the piece reader.
 bool ReadPointRecord(FieldReader& fields, DesignStore& store, int layer, int point);
 // Reads and throws away one point line (six numbers).
 bool SkipPointRecord(FieldReader& fields);

@@ -9,6 +9,19 @@
 
 namespace vortalis {
 
+// Why the last field could not be read.
+enum class FieldError {
+  None,
+  EndOfText,   // no field left
+  EmptyField,  // nothing between two commas, or a comma before the first field
+  NotANumber,  // letters or other text where a number belongs
+  DoesNotFit,  // a number, but too large for the field, or not whole for an integer field
+};
+
+// Integer fields take whole numbers in any decimal form ("5", "5.0", "5E0"); the program's own
+// writer only ever writes plain digits. Float fields take any decimal number with or without a
+// zero before the point and with or without an exponent; a value below a float's range reads as
+// the nearest float, often zero. Blanks are spaces, tabs and line ends (CR LF, LF or CR alone).
 class FieldReader {
  public:
   explicit FieldReader(std::string_view text);
@@ -25,11 +38,20 @@ class FieldReader {
   bool AnyCharacterLeft() const;
   // 1-based line of the last field read or attempted, for messages.
   int Line() const;
+  FieldError LastError() const { return error_; }
 
  private:
+  // Moves past the next field and gives its text; false at the end or at an empty field.
+  bool NextField(std::string_view& field);
+  void SkipBlanks();
+  // Records the outcome of a field; true when it was read.
+  bool Settle(FieldError error);
+
   std::string_view text_;
   std::size_t pos_ = 0;
   int line_ = 1;
+  bool afterField_ = false;  // a comma here separates; before the first field it is empty
+  FieldError error_ = FieldError::None;
 };
 
 }  // namespace vortalis

@@ -1,0 +1,62 @@
+#include "files/DesignFile.h"
+
+#include <QString>
+
+#include "app/App.h"
+#include "files/FileErrors.h"
+#include "files/FileNames.h"
+#include "files/SaveQuestion.h"
+#include "files/WholeFile.h"
+#include "files/format/DesignText.h"
+#include "interaction/Canvas.h"
+#include "interaction/History.h"
+#include "interaction/Placement.h"
+
+namespace vortalis {
+
+namespace {
+
+// The store may hold a mixture of the old design and part of the file: clear it without asking.
+void FailRead(App& app) {
+  ResetToEmptyDesign(app);
+  ReportFileError(app, "Load File");
+  app.store.LoadPath = "";
+}
+
+}  // namespace
+
+void WriteDesignFile(App& app, Logical& failure) {
+  DesignStore& s = app.store;
+  s.LayerCount[0] = s.CurrentPoint;
+  if (!SaveWholeFile(s.SavePath, WriteDesignText(s))) {
+    app.services.Beep();
+    failure = kTrue;
+    s.LoadPath = s.SavePath;
+    RememberTitle(app, s.SaveTitle);
+    return;
+  }
+  s.Modified = false;
+}
+
+void ReadDesignFile(App& app) {
+  Logical cancelled = kFalse;
+  ConfirmSaveChanges(app, "Load New File", cancelled);
+  if (cancelled != kFalse) return;
+
+  DesignStore& s = app.store;
+  std::string text;
+  if (!ReadWholeFile(s.LoadPath, text) || !ReadDesignText(text, s).ok) {
+    FailRead(app);
+    return;
+  }
+  s.Placing = false;
+  SetKeyboardMode(app, false);
+  app.Vtl.setWindowTitle(QString::fromStdString("Vortalian Design: " + s.DesignTitle));
+  RedrawTo(app, s.CurrentPoint);
+  s.SavePath = s.LoadPath;
+  s.SaveTitle = s.LoadTitle = s.DesignTitle;
+  s.LoadDialogPath = s.LoadPath;
+  s.Modified = false;
+}
+
+}  // namespace vortalis

@@ -1,0 +1,12 @@
+#include "files/FileErrors.h"
+
+#include "app/App.h"
+
+namespace vortalis {
+
+void ReportFileError(App& app, const std::string& name) {
+  app.services.Beep();
+  app.services.ShowMessage(kFileErrorText, "Vortalis " + name, MessageButtons::Ok);
+}
+
+}  // namespace vortalis

@@ -1,0 +1,149 @@
+#include "files/format/FieldReader.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace vortalis {
+
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+bool EndsField(char c) {
+  return IsBlank(c) || c == ',';
+}
+bool IsDigitOrPoint(char c) {
+  return (c >= '0' && c <= '9') || c == '.';
+}
+
+// Drops a leading plus sign; from_chars takes only a minus.
+bool StripPlus(const char*& first, const char* last) {
+  if (*first != '+') return true;
+  ++first;
+  return first != last && *first != '-' && *first != '+';
+}
+
+// A decimal number in the whole of [first, last). from_chars also takes "inf" and "nan", which
+// are letters here, so the text must start with a digit or a point after its sign.
+template <typename Real>
+FieldError ParseDecimal(const char* first, const char* last, Real& value) {
+  const char* digits = first + (*first == '-' ? 1 : 0);
+  if (digits == last || !IsDigitOrPoint(*digits)) return FieldError::NotANumber;
+  const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
+  if (end != last) return FieldError::NotANumber;
+  if (ec == std::errc::result_out_of_range) return FieldError::DoesNotFit;
+  return ec == std::errc() ? FieldError::None : FieldError::NotANumber;
+}
+
+template <typename Int>
+FieldError ParseWhole(std::string_view field, Int& value) {
+  const char* first = field.data();
+  const char* last = first + field.size();
+  if (!StripPlus(first, last)) return FieldError::NotANumber;
+  Int whole;
+  const auto [end, ec] = std::from_chars(first, last, whole);
+  if (end == last && ec == std::errc()) {
+    value = whole;
+    return FieldError::None;
+  }
+  if (end == last && ec == std::errc::result_out_of_range) return FieldError::DoesNotFit;
+  // Not plain digits: another decimal form of a whole number, such as 5.0 or 1E3.
+  double real;
+  const FieldError error = ParseDecimal(first, last, real);
+  if (error != FieldError::None) return error;
+  if (real != std::trunc(real) || real < std::numeric_limits<Int>::min() ||
+      real > std::numeric_limits<Int>::max()) {
+    return FieldError::DoesNotFit;
+  }
+  value = static_cast<Int>(real);
+  return FieldError::None;
+}
+
+FieldError ParseFloat(std::string_view field, float& value) {
+  const char* first = field.data();
+  const char* last = first + field.size();
+  if (!StripPlus(first, last)) return FieldError::NotANumber;
+  float single;
+  FieldError error = ParseDecimal(first, last, single);
+  if (error == FieldError::DoesNotFit) {
+    // Out of range is also said of values too small for a float: those read as the nearest.
+    double real;
+    if (ParseDecimal(first, last, real) == FieldError::None &&
+        std::fabs(real) < std::numeric_limits<float>::min()) {
+      single = static_cast<float>(real);
+      error = FieldError::None;
+    }
+  }
+  if (error == FieldError::None) value = single;
+  return error;
+}
+
+}  // namespace
+
+FieldReader::FieldReader(std::string_view text) : text_(text) {}
+
+void FieldReader::SkipBlanks() {
+  while (pos_ < text_.size() && IsBlank(text_[pos_])) {
+    const char c = text_[pos_++];
+    if (c == '\n' || (c == '\r' && (pos_ == text_.size() || text_[pos_] != '\n'))) ++line_;
+  }
+}
+
+bool FieldReader::Settle(FieldError error) {
+  error_ = error;
+  return error == FieldError::None;
+}
+
+bool FieldReader::NextField(std::string_view& field) {
+  const int lastFieldLine = line_;
+  SkipBlanks();
+  if (pos_ < text_.size() && text_[pos_] == ',') {
+    if (!afterField_) return Settle(FieldError::EmptyField);
+    ++pos_;
+    SkipBlanks();
+    if (pos_ < text_.size() && text_[pos_] == ',') return Settle(FieldError::EmptyField);
+  }
+  if (pos_ == text_.size()) {
+    line_ = lastFieldLine;  // trailing line ends are no place to point at
+    return Settle(FieldError::EndOfText);
+  }
+  const std::size_t start = pos_;
+  while (pos_ < text_.size() && !EndsField(text_[pos_])) ++pos_;
+  field = text_.substr(start, pos_ - start);
+  afterField_ = true;
+  return Settle(FieldError::None);
+}
+
+bool FieldReader::ReadInt16(std::int16_t& value) {
+  std::string_view field;
+  return NextField(field) && Settle(ParseWhole(field, value));
+}
+
+bool FieldReader::ReadInt32(std::int32_t& value) {
+  std::string_view field;
+  return NextField(field) && Settle(ParseWhole(field, value));
+}
+
+bool FieldReader::ReadFloat(float& value) {
+  std::string_view field;
+  return NextField(field) && Settle(ParseFloat(field, value));
+}
+
+bool FieldReader::ReadFieldText(std::string& text) {
+  std::string_view field;
+  if (!NextField(field)) return false;
+  text.assign(field);
+  return true;
+}
+
+bool FieldReader::AnyCharacterLeft() const {
+  return pos_ < text_.size();
+}
+
+int FieldReader::Line() const {
+  return line_;
+}
+
+}  // namespace vortalis

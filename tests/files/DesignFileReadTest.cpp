@@ -1,0 +1,168 @@
+// ReadDesignFile over the real application: what a successful read sets, and that every kind of
+// failure, a damaged text or something that is no design file at all, ends the same way at once.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QColor>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "files/DesignFile.h"
+#include "files/FileErrors.h"
+#include "files/WholeFile.h"
+#include "files/format/DesignText.h"
+#include "interaction/History.h"
+#include "tests/files/DesignSamples.h"
+#include "tests/support/AppFixture.h"
+
+namespace vortalis {
+namespace {
+
+class DesignFileRead : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    Start();
+    ASSERT_TRUE(dir.isValid());
+  }
+
+  std::string PathOf(const char* name) const { return dir.filePath(name).toStdString(); }
+
+  std::string PutFile(const char* name, const std::string& text) const {
+    QFile file(dir.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    return PathOf(name);
+  }
+
+  // Starts each read from a design of our own with unsaved names, nothing asked on the way.
+  void ReadFrom(const std::string& path) {
+    PutDesignWithPieces(store());
+    store().Modified = false;
+    store().SavePath = store().SaveTitle = "Old";
+    store().DesignTitle = store().LoadTitle = "Rose";
+    store().LoadPath = path;
+    services.beeps = 0;
+    services.messages.clear();
+    ReadDesignFile(*app);
+  }
+
+  std::string Caption() const { return app->Vtl.windowTitle().toStdString(); }
+
+  QTemporaryDir dir;
+};
+
+TEST_F(DesignFileRead, SavedDesignReadsBackWholeWithNothingToRedo) {
+  PutDesignWithPieces(store());
+  const std::string path = PathOf("rose.vtl");
+  store().SavePath = path;
+  Logical failure = kFalse;
+  WriteDesignFile(*app, failure);
+  ASSERT_EQ(failure, kFalse);
+  const auto written = std::make_unique<DesignStore>(store());
+
+  // Another design in its place, with other values everywhere the file writes.
+  PutExample(store());
+  for (int layer = 0; layer <= 3; ++layer) std::fill_n(store().PointX[layer], kPointRows, 777.f);
+  store().Placing = true;
+  store().KeyboardMode = true;
+  store().Modified = true;
+  services.messageAnswers = {MessageAnswer::No};  // should the save question be asked
+  store().LoadPath = path;
+  store().DesignTitle = "Rose";
+  ReadDesignFile(*app);
+
+  EXPECT_EQ(FirstDifference(*written, store()), "");
+  EXPECT_EQ(store().CommittedLayers, 3);
+  EXPECT_EQ(store().CurrentPoint, 5);
+  EXPECT_EQ(store().HighestPoint, 5);
+  EXPECT_FALSE(store().Modified);
+  EXPECT_FALSE(store().Placing);
+  EXPECT_FALSE(store().KeyboardMode);
+  EXPECT_EQ(store().SavePath, path);
+  EXPECT_EQ(store().LoadPath, path);
+  EXPECT_EQ(store().LoadDialogPath, path);
+  EXPECT_EQ(store().SaveTitle, "Rose");
+  EXPECT_EQ(store().LoadTitle, "Rose");
+  EXPECT_EQ(Caption(), "Vortalian Design: Rose");
+  EXPECT_EQ(services.beeps, 0);
+  for (const RecordedMessage& m : services.messages) EXPECT_NE(m.text, kFileErrorText);
+
+  RedoClick(*app);
+  EXPECT_EQ(services.beeps, 1);
+  EXPECT_EQ(store().CurrentPoint, 5);
+}
+
+TEST_F(DesignFileRead, EmptyDesignReadsBackOnItsBackground) {
+  const std::string path = PutFile("empty.vtl", " 0             16744512 \r\n");
+
+  ReadFrom(path);
+
+  EXPECT_EQ(store().CurrentPoint, 0);
+  EXPECT_EQ(store().CommittedLayers, 0);
+  EXPECT_FALSE(store().LayerInUse(1));
+  EXPECT_EQ(store().BackgroundColor, 16744512);  // 0x00FF8040
+  const QColor corner = app->Vtl.Picture().pixelColor(0, 0);
+  EXPECT_EQ(corner, QColor(0x40, 0x80, 0xFF));
+  EXPECT_TRUE(services.messages.empty());
+}
+
+void MakeFifo(const std::string& path) {
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+}
+
+void MakeOversized(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(file.resize(static_cast<qint64>(kMaxDesignFileBytes) + 1));  // sparse: quick
+}
+
+TEST_F(DesignFileRead, EveryFailureClearsTheDesignAndSaysSoOnce) {
+  const struct {
+    const char* name;
+    std::string path;
+    std::function<void(const std::string&)> make;
+  } cases[] = {
+      {"a damaged text", PathOf("damaged.vtl"),
+       [this](const std::string&) { PutFile("damaged.vtl", " 2  255 \r\n 1  2  3 \r\n"); }},
+      {"a missing file", PathOf("missing.vtl"), [](const std::string&) {}},
+      {"a folder", dir.path().toStdString(), [](const std::string&) {}},
+      {"a pipe with no writer", PathOf("pipe.vtl"), MakeFifo},
+      {"a device without end", "/dev/zero", [](const std::string&) {}},
+      {"a file over the size limit", PathOf("huge.vtl"), MakeOversized},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make(c.path);
+    ::alarm(30);  // a read that blocks would otherwise hang the whole run
+
+    ReadFrom(c.path);
+
+    ::alarm(0);
+    const DesignStore& s = store();
+    EXPECT_EQ(s.CurrentPoint, 0);
+    EXPECT_EQ(s.HighestPoint, 0);
+    EXPECT_EQ(s.CommittedLayers, 0);
+    EXPECT_EQ(s.LastLayer, 0);
+    for (int layer = 0; layer < kLayers; ++layer) EXPECT_EQ(s.LayerCount[layer], 0) << layer;
+    EXPECT_EQ(s.PointLink[0][2], 0);
+    EXPECT_FALSE(s.Modified);
+    EXPECT_EQ(s.LoadPath, "");
+    EXPECT_EQ(s.SavePath, kUntitled);
+    EXPECT_EQ(s.SaveTitle, kUntitled);
+    EXPECT_EQ(s.DesignTitle, kUntitled);
+    EXPECT_EQ(Caption(), "Vortalian Design: (untitled)");
+    EXPECT_EQ(services.beeps, 1);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text,
+              "This file cannot be accessed or created with the name given.");
+    EXPECT_EQ(services.messages[0].title, "Vortalis Load File");
+    EXPECT_EQ(services.messages[0].buttons, MessageButtons::Ok);
+  }
+}
+
+}  // namespace
+}  // namespace vortalis

@@ -1,0 +1,41 @@
+// Designs the file tests write and read: the worked example of the format and a design with
+// gaps between its pieces and a redo history, and a comparison of two stores' designs.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/DesignStore.h"
+
+namespace vortalis {
+
+// Two points on black with one piece of two points hung on point 2 at a quarter of its size.
+inline const std::string kExampleDesignLines =
+    " 2             0 \r\n"
+    "-300  150  6  255  0 -1 \r\n"
+    " 450 -75.5  6  65280  0 -1 \r\n";
+inline const std::string kExamplePieceLines =
+    " 1  0  2  .25  2 \r\n"
+    " 0  0  4  16711680  0  0 \r\n"
+    " 120.5 -60  4  16711680  0  0 \r\n";
+inline const std::string kExampleText = kExampleDesignLines + kExamplePieceLines;
+
+void PutExample(DesignStore& store);
+
+// Layer 0 shows 5 of 10 placed points; pieces in layers 1 (on point 2) and 3 (on point 8, an
+// undone point); layer 2 is empty. CommittedLayers and LastLayer are 3.
+void PutDesignWithPieces(DesignStore& store);
+
+void PutPoint(DesignStore& store, int layer, int point, float x, float y, int repeats, Color color,
+              Logical noConnect, Logical bilateral);
+
+// The first way in which the designs held by two stores differ, empty when they are the same:
+// layer 0 up to CurrentPoint, the background, every layer's count, and every piece in use with
+// its place and points, and all links.
+std::string FirstDifference(const DesignStore& expected, const DesignStore& actual);
+
+inline std::unique_ptr<DesignStore> NewStore() {
+  return std::make_unique<DesignStore>();
+}
+
+}  // namespace vortalis

@@ -1,0 +1,131 @@
+// The tolerant reader: every case is a small text read into a store that already holds a
+// design with pieces, so anything the read forgets to replace shows.
+#include <gtest/gtest.h>
+
+#include "files/format/DesignText.h"
+#include "tests/files/DesignSamples.h"
+
+namespace vortalis {
+namespace {
+
+const std::string kExampleWithoutPiece = kExampleDesignLines;
+
+// The example design's layer 0 lines followed by one layer header and the piece's points.
+std::string WithLayerHeader(const std::string& header) {
+  return kExampleDesignLines + header + "\r\n 0  0  4  16711680  0  0 \r\n 1  1  4  0  0  0 \r\n";
+}
+
+struct ReadCase {
+  const char* name;
+  std::string text;
+  // Read: the design as the writer puts it. Failed: empty, and failLine says where.
+  std::string readsAs;
+  int committedLayers = 0;
+  int failLine = 0;
+};
+
+ReadCase Reads(const char* name, std::string text, std::string readsAs, int committed) {
+  return {name, std::move(text), std::move(readsAs), committed, 0};
+}
+
+ReadCase Fails(const char* name, std::string text, int line) {
+  return {name, std::move(text), {}, 0, line};
+}
+
+const ReadCase kCases[] = {
+    Reads("the written form", kExampleText, kExampleText, 1),
+    Reads("commas with and without spaces, no final line end",
+          "2,0\r\n-300,150,6,255,0,-1\r\n450 , -75.5 ,6, 65280,0,-1\r\n1,0,2,.25,2\r\n"
+          "0,0,4,16711680,0,0\r\n120.5,-60,4,16711680,0,0",
+          kExampleText, 1),
+    Reads("header 2,0 then one number a line",
+          "2,0\r\n-300\r\n150\r\n6\r\n255\r\n0\r\n-1\r\n450\r\n-75.5\r\n6\r\n65280\r\n0\r\n-1\r\n",
+          kExampleWithoutPiece, 0),
+    Reads("records split over lines and sharing lines, LF and CR alone",
+          "2 0 -300\n150 6 255 0 -1 450 -75.5\r6 65280\r\n0\t-1 1 0 2 .25 2 0 0 4 16711680 0 0 "
+          "120.5 -60 4\n\n16711680 0 0",
+          kExampleText, 1),
+    Reads("exponents, plus signs, zeros before the point, whole numbers as decimals",
+          "2.0 0E0\r\n-3E2 +1.5e+02 6 255.0 0 -1\r\n4.5E2 -755e-1 6 65280 -0 -1\r\n"
+          "1 0 2 0.25 2\r\n0.0 -0 4 16711680 0 0\r\n1.205E+02 -6.0e1 4 1.671168e7 0 0\r\n",
+          kExampleText, 1),
+    Reads("a position below a float's range reads as zero",
+          kExampleDesignLines + " 1  0  2  .25  2 \r\n 1e-60  0  4  16711680  0  0 \r\n" +
+              " 120.5 -60  4  16711680  0  0 \r\n",
+          kExampleText, 1),
+    Reads("trailing blank lines and stray spaces", kExampleText + "\r\n\r\n   \r\n  ", kExampleText,
+          1),
+    Reads("a cut-short last layer header", kExampleText + " 2  1  1 ", kExampleText, 1),
+    Reads("a layer number too large for its field ends the design",
+          kExampleText + " 70000  0  1  1  1 \r\n 0 0 1 1 0 0 \r\n", kExampleText, 1),
+    Reads("an empty design", " 0             255 \r\n", " 0             255 \r\n", 0),
+
+    Fails("an empty file", "", 1),
+    Fails("letters in the header", "two 0\r\n", 1),
+    Fails("a comma before the first field", ",0 0\r\n", 1),
+    Fails("an empty field between commas", "2,,0\r\n", 1),
+    Fails("a header point count of 4097", " 4097  0 \r\n", 1),
+    Fails("a negative header point count", "-1  0 \r\n", 1),
+    Fails("the file ends inside layer 0",
+          " 2  0 \r\n-300  150  6  255  0 -1 \r\n 450 -75.5  6 \r\n", 3),
+    Fails("the file ends inside a piece",
+          kExampleDesignLines + " 1  0  2  .25  2 \r\n 0  0  4  16711680  0  0 \r\n", 5),
+    Fails("letters in a point line", " 2  0 \r\n-300  abc  6  255  0 -1 \r\n", 2),
+    Fails("nan as a position", " 1  0 \r\n nan  150  6  255  0 -1 \r\n", 2),
+    Fails("a position beyond a float", " 1  0 \r\n 1e39  150  6  255  0 -1 \r\n", 2),
+    Fails("repeats beyond 16 bits", " 1  0 \r\n 1  150  40000  255  0 -1 \r\n", 2),
+    Fails("a colour beyond 32 bits", " 1  0 \r\n 1  150  6  4294967296  0 -1 \r\n", 2),
+    Fails("a fraction in an integer field", " 1  0 \r\n 1  150  6.5  255  0 -1 \r\n", 2),
+    Fails("a layer number of 33", WithLayerHeader(" 33  0  2  .25  2 "), 4),
+    Fails("a layer number of 0", WithLayerHeader(" 0  0  2  .25  2 "), 4),
+    Fails("a negative layer number", WithLayerHeader("-1  0  2  .25  2 "), 4),
+    Fails("a parent layer of 40", WithLayerHeader(" 1  40  2  .25  2 "), 4),
+    Fails("a negative parent layer", WithLayerHeader(" 1 -1  2  .25  2 "), 4),
+    Fails("an anchor point of 4097", WithLayerHeader(" 1  0  4097  .25  2 "), 4),
+    Fails("a layer point count of 4097", WithLayerHeader(" 1  0  2  .25  4097 "), 4),
+    Fails("a negative layer point count", WithLayerHeader(" 1  0  2  .25 -2 "), 4),
+    Fails("letters in a layer header", WithLayerHeader(" 1  0  two  .25  2 "), 4),
+    Fails("an empty field in a layer header", WithLayerHeader(" 1, 0,, 2, .25, 2 "), 4),
+};
+
+// Whatever happens, nothing outside the tables is left in the store's counts.
+void ExpectWithinTables(const DesignStore& s) {
+  EXPECT_GE(s.CurrentPoint, 0);
+  EXPECT_LE(s.CurrentPoint, kMaxPoint);
+  EXPECT_GE(s.CommittedLayers, 0);
+  EXPECT_LE(s.CommittedLayers, kMaxLayer);
+  for (int layer = 0; layer < kLayers; ++layer) {
+    EXPECT_GE(s.LayerCount[layer], 0) << layer;
+    EXPECT_LE(s.LayerCount[layer], kMaxPoint) << layer;
+    if (layer == 0 || !s.LayerInUse(layer)) continue;
+    EXPECT_GE(s.LayerParent[layer], 0) << layer;
+    EXPECT_LE(s.LayerParent[layer], kMaxLayer) << layer;
+    EXPECT_GE(s.LayerAnchor[layer], 0) << layer;
+    EXPECT_LE(s.LayerAnchor[layer], kMaxPoint) << layer;
+  }
+}
+
+TEST(DesignTextRead, EachTextReadsOrFailsAsItShould) {
+  for (const ReadCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto store = NewStore();
+    PutDesignWithPieces(*store);
+
+    const DesignReadResult result = ReadDesignText(c.text, *store);
+
+    ExpectWithinTables(*store);
+    if (c.readsAs.empty()) {
+      EXPECT_FALSE(result.ok);
+      EXPECT_EQ(result.line, c.failLine) << result.reason;
+      EXPECT_FALSE(result.reason.empty());
+      continue;
+    }
+    ASSERT_TRUE(result.ok) << result.reason << " at line " << result.line;
+    EXPECT_EQ(WriteDesignText(*store), c.readsAs);
+    EXPECT_EQ(store->CommittedLayers, c.committedLayers);
+    EXPECT_EQ(store->HighestPoint, store->CurrentPoint);
+  }
+}
+
+}  // namespace
+}  // namespace vortalis

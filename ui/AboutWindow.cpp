@@ -1,0 +1,55 @@
+#include "ui/AboutWindow.h"
+
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+#include "ui/Icons.h"
+
+namespace vortalis {
+
+namespace {
+
+// The labels reach past the frame's right side; their texts wrap before it.
+constexpr int kFrameRoom = 15;
+
+struct Line {
+  int top, height;
+  const char* text;
+};
+
+constexpr Line kLines[] = {
+    {420, 255, "Vortalis"},
+    {720, 255, "Version " VORTALIS_VERSION},
+    {1080, 420, "Draws radial designs: each stroke is repeated around the centre."},
+    {1620, 255, "Free software, MIT licence"},
+    {1920, 255, "Sources: the Vortalis repository"},
+    {2280, 255, "Built with Qt " QT_VERSION_STR},
+    {2640, 420, "Designs are kept in small text files ending in \".vtl\"."},
+    {3180, 420, "\"Help\" on the control panel explains every button."},
+    {3720, 255, "Close this window to begin."},
+};
+
+}  // namespace
+
+AboutWindow::AboutWindow()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint) {
+  setObjectName("About");
+  setWindowTitle("Vortalis");
+  setWindowIcon(HelpIcon());
+  setFont(PanelFont());
+  setFixedSize(Px(3975), Px(4350));
+  move(Px(2760), Px(1680));
+
+  Shape1 = Placed(new QFrame(this), "Shape1", 240, 240, 3495, 3855);
+  Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+  Shape1->setLineWidth(3);
+  for (std::size_t i = 0; i < std::size(kLines); ++i) {
+    const QString name = QStringLiteral("Label%1").arg(i + 1);
+    Labels[i] =
+        WrappingLabel(this, name.toUtf8().constData(), kLines[i].text, Qt::AlignLeft | Qt::AlignTop,
+                      i == 0 ? 600 : 630, kLines[i].top, 3195, kLines[i].height);
+    Labels[i]->setContentsMargins(0, 0, kFrameRoom, 0);
+  }
+}
+
+}  // namespace vortalis
