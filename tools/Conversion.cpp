@@ -1,5 +1,8 @@
 #include "tools/Conversion.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <vector>
 
 #include "core/PixelImage.h"
@@ -52,14 +55,23 @@ bool WritePicture(const PixelImage& image, OutputFormat format, OutputFile& file
   return format == OutputFormat::Png ? WritePng(image, file) : WriteBmp(image, file);
 }
 
-// Writes the body through `write`, then puts the file in place.
+// Writes the body through `write` into the temporary file of `name` and finishes it.
 template <typename Body>
-bool WriteOutput(const std::string& name, ConversionResult& result, Body write) {
-  OutputFile file;
+bool PrepareOutput(const std::string& name, ConversionResult& result, OutputFile& file,
+                   Body write) {
   std::string error;
   if (!file.Open(name, error)) return Fail(result, name, "cannot be created: " + error);
   if (!write(file)) return Fail(result, name, "cannot be written in this format at this size");
   if (!file.Finish(error)) return Fail(result, name, "cannot be written: " + error);
+  return true;
+}
+
+// The same, then puts the file in place.
+template <typename Body>
+bool WriteOutput(const std::string& name, ConversionResult& result, Body write) {
+  OutputFile file;
+  if (!PrepareOutput(name, result, file, write)) return false;
+  std::string error;
   if (!file.Commit(error)) return Fail(result, name, "cannot be put in place: " + error);
   return true;
 }
@@ -83,6 +95,14 @@ bool ConvertFrames(DesignStore& store, const RenderOptions& options, ConversionR
   PixelSurface surface(image.Buffer());
   std::vector<OutputFile> frames;
   std::vector<std::string> names;
+  // A frame that could never be put in place is found before any work is done.
+  for (int point = 1; point <= store.CurrentPoint; ++point) {
+    struct stat info {};
+    const std::string name = pattern.Name(point);
+    if (stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+      return Fail(result, name, "is a folder");
+    }
+  }
   {
     DesignPainter painter(store, surface, result);
     painter.ClearCanvas();
@@ -90,19 +110,21 @@ bool ConvertFrames(DesignStore& store, const RenderOptions& options, ConversionR
       painter.DrawPoint(point);
       const std::string name = pattern.Name(point);
       OutputFile file;
-      std::string error;
-      if (!file.Open(name, error)) return Fail(result, name, "cannot be created: " + error);
-      if (!WritePicture(image, options.format, file)) {
-        return Fail(result, name, "cannot be written in this format at this size");
-      }
-      if (!file.Finish(error)) return Fail(result, name, "cannot be written: " + error);
+      const bool prepared = PrepareOutput(name, result, file, [&](OutputFile& out) {
+        return WritePicture(image, options.format, out);
+      });
+      if (!prepared) return false;
       frames.push_back(std::move(file));
       names.push_back(name);
     }
   }
   for (std::size_t i = 0; i < frames.size(); ++i) {
     std::string error;
-    if (!frames[i].Commit(error)) return Fail(result, names[i], "cannot be put in place: " + error);
+    if (!frames[i].Commit(error)) {
+      // All or nothing: the frames already in place go again.
+      for (std::size_t j = 0; j < i; ++j) unlink(names[j].c_str());
+      return Fail(result, names[i], "cannot be put in place: " + error);
+    }
   }
   result.framesWritten = static_cast<int>(frames.size());
   return true;
