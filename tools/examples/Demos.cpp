@@ -93,18 +93,18 @@ void Lace(DesignBuilder& d) {
   for (int i = 0; i <= 2; ++i) d.Polar(i % 2 ? 950 : 450, -90 + i * 9.0);
 }
 
-// Dashes that lengthen outwards, each followed by a lone dot: five turned parts.
+// Dashes that lengthen outwards, each followed by a lone dot, on seven turned arms.
 void Comet(DesignBuilder& d) {
   d.Background(FromRgb(4, 2, 12));
-  const Color head = FromRgb(255, 250, 200), tail = FromRgb(255, 70, 30);
-  for (int i = 0; i < 30; ++i) {
-    const double t = i / 30.0, dash = 0.008 + 0.02 * t;
-    d.Use(Stroke{5, Blend(head, tail, t), false});
+  const Color head = FromRgb(255, 250, 200), tail = FromRgb(255, 60, 40);
+  for (int i = 0; i < 48; ++i) {
+    const double t = i / 48.0, dash = 0.006 + 0.014 * t;
+    d.Use(Stroke{7, Blend(head, tail, t), false});
     d.Break();
-    d.Polar(260 + 2550 * t, 150 * t);
-    d.Polar(260 + 2550 * (t + dash), 150 * (t + dash));
-    d.Tint(FromRgb(255, 220, 120));
-    d.Dot(260 + 2550 * (t + dash + 0.008), 150 * (t + dash + 0.008) + 4);
+    d.Polar(200 + 2650 * t, 170 * t);
+    d.Polar(200 + 2650 * (t + dash), 170 * (t + dash));
+    d.Tint(FromRgb(255, 210, 90));
+    d.Dot(200 + 2650 * (t + dash + 0.005), 170 * (t + dash + 0.005) + 3);
   }
 }
 

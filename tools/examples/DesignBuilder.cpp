@@ -12,6 +12,13 @@ DesignBuilder::DesignBuilder(DesignStore& store) : store_(store) {
   store_.CommittedLayers = 0;
 }
 
+namespace {
+// Hundredths of a unit keep the files short and tidy; a pixel is fifteen units.
+float Tidy(double v) {
+  return static_cast<float>(std::round(v * 100) / 100);
+}
+}  // namespace
+
 void DesignBuilder::Point(double x, double y) {
   const int layer = layer_;
   const int n = store_.LayerCount[layer] + 1;
@@ -19,8 +26,8 @@ void DesignBuilder::Point(double x, double y) {
   // A break is the no-connect flag of the point before the new one.
   store_.NoConnect[layer][n - 1] = (breakNext_ || n == 1) ? kTrue : kFalse;
   breakNext_ = false;
-  store_.PointX[layer][n] = static_cast<float>(x);
-  store_.PointY[layer][n] = static_cast<float>(y);
+  store_.PointX[layer][n] = Tidy(x);
+  store_.PointY[layer][n] = Tidy(y);
   store_.PointRepeats[layer][n] = static_cast<std::int16_t>(stroke_.parts);
   store_.PointColor[layer][n] = stroke_.color;
   store_.Bilateral[layer][n] = stroke_.bilateral ? kTrue : kFalse;
