@@ -1,6 +1,8 @@
 # The two commands of the README: `make run` and `make test`. Everything else is for developers.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# Extra cmake options for a fresh build directory, e.g. CMAKE_ARGS=-DVORTALIS_WERROR=ON.
+CMAKE_ARGS ?=
 
 .PHONY: run test deps configure build sanitize format format-check bench clean install package fuzz
 
@@ -14,7 +16,7 @@ deps:
 	@sh cmake/install-deps.sh
 
 configure: deps
-	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -22,7 +24,7 @@ build: configure
 # The same tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
 	@test -f build-asan/CMakeCache.txt || cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug \
-	  -DVORTALIS_SANITIZE=ON -DVORTALIS_BENCH=OFF
+	  -DVORTALIS_SANITIZE=ON -DVORTALIS_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
 

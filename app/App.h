@@ -7,6 +7,7 @@
 #include "core/DesignStore.h"
 #include "core/Palette.h"
 #include "core/Renderer.h"
+#include "files/Recovery.h"
 #include "ui/AboutWindow.h"
 #include "ui/AdvHelpWindow.h"
 #include "ui/ColorsWindow.h"
@@ -40,6 +41,7 @@ struct App {
   AboutWindow About;
 
   Renderer renderer;
+  RecoveryJournal recovery;
 };
 
 // True while the composite window is shown; placement is blocked meanwhile.

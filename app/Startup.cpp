@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "app/App.h"
+#include "files/SaveQuestion.h"
 #include "interaction/Canvas.h"
 #include "interaction/ColorPick.h"
 #include "interaction/HelpCommands.h"
@@ -40,6 +41,11 @@ void Main(App& app, const std::string& commandLine) {
 }
 
 bool CloseDrawingWindow(App& app) {
+  Logical cancelled = kFalse;
+  ConfirmSaveChanges(app, "Exit", cancelled);
+  if (cancelled != kFalse) return false;
+  // The panel and the colour window refuse to close, so they are hidden; with every window
+  // gone the event loop ends.
   app.Colors.hide();
   app.Status.hide();
   app.HelpForm.hide();

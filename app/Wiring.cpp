@@ -1,11 +1,11 @@
 // Every window signal and the command it runs, in one place.
 #include "app/App.h"
+#include "interaction/Canvas.h"
 #include "interaction/ColorPick.h"
 #include "interaction/HelpCommands.h"
 #include "interaction/History.h"
 #include "interaction/Placement.h"
 #include "interaction/ResizeDesign.h"
-#include "interaction/Canvas.h"
 
 namespace vortalis {
 

@@ -10,6 +10,13 @@ done
 [ -z "$missing" ] && exit 0
 echo "Installing:$missing"
 SUDO=""
-[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "sudo is not available; install these packages as root:$missing" >&2
+    exit 1
+  fi
+  SUDO="sudo"
+fi
 if [ -z "${VORTALIS_APT_UPDATED:-}" ]; then $SUDO apt-get update; fi
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
+# env, because sudo drops the caller's environment.
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing

@@ -7,11 +7,11 @@
 
 namespace vortalis {
 
-constexpr int kMaxPoint = 4096;             // point numbers 1..4096; row 0 is a sentinel
-constexpr int kPointRows = kMaxPoint + 1;   // rows 0..4096
-constexpr int kMaxLayer = 32;               // composite layers 1..32; layer 0 is the user's design
-constexpr int kLayers = kMaxLayer + 1;      // layers 0..32
-constexpr int kPreviewLines = 198;          // twice the largest number of parts
+constexpr int kMaxPoint = 4096;            // point numbers 1..4096; row 0 is a sentinel
+constexpr int kPointRows = kMaxPoint + 1;  // rows 0..4096
+constexpr int kMaxLayer = 32;              // composite layers 1..32; layer 0 is the user's design
+constexpr int kLayers = kMaxLayer + 1;     // layers 0..32
+constexpr int kPreviewLines = 198;         // twice the largest number of parts
 
 // Logical values as the files and the option buttons hold them.
 using Logical = std::int16_t;

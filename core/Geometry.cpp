@@ -6,10 +6,18 @@
 
 namespace vortalis {
 
-float ToScreenX(const DesignStore& store, float x) { return x + store.CentreX; }
-float ToScreenY(const DesignStore& store, float y) { return y + store.CentreY; }
-float ToCentredX(const DesignStore& store, float x) { return x - store.CentreX; }
-float ToCentredY(const DesignStore& store, float y) { return y - store.CentreY; }
+float ToScreenX(const DesignStore& store, float x) {
+  return x + store.CentreX;
+}
+float ToScreenY(const DesignStore& store, float y) {
+  return y + store.CentreY;
+}
+float ToCentredX(const DesignStore& store, float x) {
+  return x - store.CentreX;
+}
+float ToCentredY(const DesignStore& store, float y) {
+  return y - store.CentreY;
+}
 
 float PolarAngle(float x, float y) {
   if (x == 0.0f && y == 0.0f) return 0.0f;

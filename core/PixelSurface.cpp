@@ -11,7 +11,9 @@ void PixelSurface::SetTarget(const PixelBuffer& target) {
   scaleY_ = static_cast<float>(target.height) / kDesignUnits;
 }
 
-void PixelSurface::Clear(Color background) { RasterFill(target_, ToPixel(background)); }
+void PixelSurface::Clear(Color background) {
+  RasterFill(target_, ToPixel(background));
+}
 
 void PixelSurface::DrawLine(float x1, float y1, float x2, float y2, Color color) {
   RasterLine(target_, PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2), ToPixel(color));
@@ -21,8 +23,7 @@ void PixelSurface::DrawDot(float x, float y, Color color) {
   RasterDot(target_, PixelX(x), PixelY(y), ToPixel(color));
 }
 
-void PixelSurface::ShowPreviewLine(int index, float x1, float y1, float x2, float y2,
-                                   Color color) {
+void PixelSurface::ShowPreviewLine(int index, float x1, float y1, float x2, float y2, Color color) {
   if (index < 1 || index > kPreviewLines) return;
   preview_[index] = PreviewLine{x1, y1, x2, y2, color, true};
 }

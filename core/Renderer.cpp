@@ -53,8 +53,7 @@ bool Renderer::DrawCopy(int layer, int point, float angle, float scale, const Co
   if (dot) {
     surface_->DrawDot(sx, sy, color);
   } else {
-    surface_->DrawLine(sx, sy, ToScreenX(store_, copy.prevX), ToScreenY(store_, copy.prevY),
-                       color);
+    surface_->DrawLine(sx, sy, ToScreenX(store_, copy.prevX), ToScreenY(store_, copy.prevY), color);
   }
   store_.Modified = true;
   const int piece = store_.PointLink[layer][point];
@@ -119,11 +118,11 @@ DrawResult Renderer::DrawPointCopies(int layer, float angle, float scale, float 
 void Renderer::DrawLayer(int layer, float angle, float scale, float originX, float originY,
                          DrawMode mode) {
   if (layer < 0 || layer > kMaxLayer) return;
-  const std::uint32_t bit = 1u << layer;
+  const std::uint64_t bit = std::uint64_t{1} << layer;
   if (layersOnStack_ & bit) return;  // a link back to an ancestor: drawing it would never end
   layersOnStack_ |= bit;
   const int count = std::min<int>(store_.LayerCount[layer], kMaxPoint);
-  for (int i = 1; i <= count && !budgetExhausted_; ++i) {
+  for (int i = 1; i <= count && TakeStroke(); ++i) {
     DrawPointCopies(layer, angle, scale, originX, originY, i, mode);
     surface_->Refresh();
   }

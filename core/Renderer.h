@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <limits>
 
 #include "core/DesignStore.h"
 #include "core/DrawingSurface.h"
@@ -12,6 +11,14 @@
 namespace vortalis {
 
 enum class DrawMode { Preview, Final };
+
+// The most strokes one drawing command may draw (each point visited counts as one too). Nested
+// pieces multiply: 32 pieces chained one inside another on points of 99 bilateral parts would
+// ask for more strokes than any machine can draw. This many take a few seconds at most.
+constexpr std::uint64_t kStrokeBudget = 20'000'000;
+
+inline constexpr const char* kTooComplexMessage =
+    "This design is too complex to draw completely. Some of it is left out.";
 
 enum class DrawResult { Drawn, Failed };
 
@@ -33,8 +40,7 @@ class Renderer {
                              int point, DrawMode mode);
 
   // Points 1..LayerCount(layer) in order, refreshing the surface after each.
-  void DrawLayer(int layer, float angle, float scale, float originX, float originY,
-                 DrawMode mode);
+  void DrawLayer(int layer, float angle, float scale, float originX, float originY, DrawMode mode);
 
   // A budget of strokes bounds the work of one drawing command: nested pieces multiply, and a
   // damaged or hostile file could otherwise ask for more strokes than any machine can draw.
@@ -54,13 +60,13 @@ class Renderer {
   };
   bool DrawCopy(int layer, int point, float angle, float scale, const Copy& copy, DrawMode mode,
                 bool dot, Color color);
-  bool TakeStroke();
+  bool TakeStroke();  // false once the budget is spent
 
   DesignStore& store_;
   DrawingSurface* surface_;
   std::function<void()> onPointFailed_;
-  std::uint32_t layersOnStack_ = 0;  // bit per layer being drawn, to refuse cyclic links
-  std::uint64_t budget_ = std::numeric_limits<std::uint64_t>::max();
+  std::uint64_t layersOnStack_ = 0;  // bit per layer 0..32 being drawn, to refuse cyclic links
+  std::uint64_t budget_ = kStrokeBudget;
   std::uint64_t strokesDrawn_ = 0;
   bool budgetExhausted_ = false;
 };

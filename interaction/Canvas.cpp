@@ -21,6 +21,7 @@ void RedrawTo(App& app, int n) {
   const bool keepPlacement = s.Placing && n >= 1 && n == s.CurrentPoint;
   ClearCanvas(app);
   app.services.SetBusy(true);
+  BeginBoundedDrawing(app);
   s.CurrentPoint = static_cast<std::int16_t>(n);
   s.LayerCount[0] = static_cast<std::int16_t>(keepPlacement ? n - 1 : n);
   app.renderer.DrawLayer(0, 0, 1, 0, 0, DrawMode::Final);
@@ -29,6 +30,18 @@ void RedrawTo(App& app, int n) {
   app.Vtl.update();
   SyncPanelToPoint(app);
   app.services.SetBusy(false);
+  EndBoundedDrawing(app);
+}
+
+void BeginBoundedDrawing(App& app) {
+  app.renderer.StartBudget(kStrokeBudget);
+}
+
+void EndBoundedDrawing(App& app) {
+  if (!app.renderer.BudgetExhausted()) return;
+  app.renderer.StartBudget(kStrokeBudget);  // told once per command
+  app.Vtl.update();
+  app.services.ShowMessage(kTooComplexMessage, "Vortalis", MessageButtons::Ok);
 }
 
 }  // namespace vortalis

@@ -13,4 +13,9 @@ void ClearCanvas(App& app);
 // moves to n and the panel follows the point.
 void RedrawTo(App& app, int n);
 
+// Every command that draws in final mode runs between these: the first gives the renderer a
+// fresh budget of strokes, the second tells the user once when the design was cut short.
+void BeginBoundedDrawing(App& app);
+void EndBoundedDrawing(App& app);
+
 }  // namespace vortalis

@@ -16,8 +16,15 @@ void PlaceCurrentPoint(App& app, DrawMode mode, float x, float y) {
   s.Bilateral[0][i] = static_cast<Logical>(~OptionValue(app.Status.Swastika));
   s.PointRepeats[0][i] = static_cast<std::int16_t>(-app.Status.Repeats->value());
   s.PointColor[0][i] = s.PenColor;
+  if (mode == DrawMode::Preview) {
+    app.renderer.DrawPointCopies(0, 0, 1, 0, 0, i, mode);
+    return;
+  }
+  // A point fixed at the anchor of a piece draws the piece too, so the drawing is bounded.
+  BeginBoundedDrawing(app);
   app.renderer.DrawPointCopies(0, 0, 1, 0, 0, i, mode);
-  if (mode == DrawMode::Final) app.Vtl.update();
+  app.Vtl.update();
+  EndBoundedDrawing(app);
 }
 
 void SetKeyboardMode(App& app, bool on) {

@@ -17,7 +17,9 @@ void ColorBox::SetColor(Color color) {
   setPalette(p);
 }
 
-Color ColorBox::ShownColor() const { return FromPixel(palette().color(QPalette::Window).rgb()); }
+Color ColorBox::ShownColor() const {
+  return FromPixel(palette().color(QPalette::Window).rgb());
+}
 
 void ColorBox::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) emit clicked();

@@ -25,7 +25,9 @@ ColorsWindow::ColorsWindow()
 }
 
 void ColorsWindow::FillBox(double x1, double y1, double x2, double y2, Color color) {
-  auto first = [](double twips) { return static_cast<int>(std::ceil(twips / kTwipsPerPixel - 0.5)); };
+  auto first = [](double twips) {
+    return static_cast<int>(std::ceil(twips / kTwipsPerPixel - 0.5));
+  };
   const int left = std::max(0, first(std::min(x1, x2)));
   const int right = std::min(image_.width(), first(std::max(x1, x2)));
   const int top = std::max(0, first(std::min(y1, y2)));
@@ -63,6 +65,8 @@ void ColorsWindow::keyPressEvent(QKeyEvent* event) {
   emit keyPressed(KeyCodeOf(event->key()), ShiftCodeOf(event->modifiers()));
 }
 
-void ColorsWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
+void ColorsWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+}
 
 }  // namespace vortalis

@@ -6,8 +6,8 @@ namespace vortalis {
 
 QFont PanelFont(bool bold) {
   QFont font;
-  font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans Condensed",
-                    "DejaVu Sans", "Sans Serif"});
+  font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans Condensed", "DejaVu Sans",
+                    "Sans Serif"});
   font.setPointSizeF(8.25);
   font.setBold(bold);
   return font;

@@ -19,7 +19,9 @@ QImage DrawingWindowIconImage() {
   return image;
 }
 
-QIcon DrawingWindowIcon() { return QIcon(QPixmap::fromImage(DrawingWindowIconImage())); }
+QIcon DrawingWindowIcon() {
+  return QIcon(QPixmap::fromImage(DrawingWindowIconImage()));
+}
 
 QImage HelpIconImage() {
   QImage image(32, 32, QImage::Format_ARGB32);

@@ -16,7 +16,9 @@ namespace vortalis {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 // "description|pattern" as the file dialogs of Qt spell it: "description".
 QString QtFilter(const std::string& filter) {
@@ -40,13 +42,16 @@ class HideWatcher : public QObject {
 
 }  // namespace
 
-void QtServices::Beep() { QApplication::beep(); }
+void QtServices::Beep() {
+  QApplication::beep();
+}
 
 MessageAnswer QtServices::ShowMessage(const std::string& text, const std::string& title,
                                       MessageButtons buttons) {
   QMessageBox box(QMessageBox::NoIcon, Q(title), Q(text),
-                  buttons == MessageButtons::Ok
-                      ? QMessageBox::Ok
+                  buttons == MessageButtons::Ok ? QMessageBox::Ok
+                  : buttons == MessageButtons::YesNo
+                      ? QMessageBox::Yes | QMessageBox::No
                       : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                   QApplication::activeWindow());
   if (buttons == MessageButtons::YesNoCancel) {
@@ -61,7 +66,8 @@ MessageAnswer QtServices::ShowMessage(const std::string& text, const std::string
     case QMessageBox::No:
       return MessageAnswer::No;
     default:
-      return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+      if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+      return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
   }
 }
 

@@ -10,17 +10,17 @@ class QWidget;
 
 namespace vortalis {
 
-enum class MessageButtons { Ok, YesNoCancel };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 enum class FileDialogKind { Open = 1, Save = 2 };
 
 struct FileDialogRequest {
   FileDialogKind kind = FileDialogKind::Open;
-  std::string title;             // the dialog's own title
-  std::string filter;            // "description|pattern", e.g. "Vortalis files (*.vtl)|*.vtl"
-  std::string defaultExtension;  // added to a name typed without one, e.g. ".VTL"
-  std::string fileName;          // the name offered
+  std::string title;                // the dialog's own title
+  std::string filter;               // "description|pattern", e.g. "Vortalis files (*.vtl)|*.vtl"
+  std::string defaultExtension;     // added to a name typed without one, e.g. ".VTL"
+  std::string fileName;             // the name offered
   std::vector<std::string> places;  // folders offered in the dialog's sidebar
 };
 

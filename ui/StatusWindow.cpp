@@ -9,6 +9,12 @@ namespace vortalis {
 
 namespace {
 
+// Flat buttons draw no frame at all in Qt; a thin border keeps them looking like buttons.
+constexpr const char* kFlatButtonStyle =
+    "QPushButton { border: 1px solid palette(dark); background: palette(window); }"
+    "QPushButton:pressed { background: palette(midlight); }"
+    "QPushButton:focus { border-color: palette(highlight); }";
+
 template <typename Control>
 Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
   control->setObjectName(name);
@@ -20,7 +26,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, int 
                     int width, int height) {
   auto* button = Place(new QPushButton(caption, parent), name, left, top, width, height);
   button->setFlat(true);
-  button->setAutoFillBackground(true);
+  button->setStyleSheet(kFlatButtonStyle);
   return button;
 }
 
@@ -43,8 +49,8 @@ StatusWindow::StatusWindow()
 
   ClearIt = Button(this, "ClearIt", "Clear/Start Over", 45, 30, 1605, 300);
   Composite = Button(this, "Composite", "Composite", 1725, 30, 1125, 300);
-  Label2 = Label(this, "Label2", "Number of Parts", Qt::AlignHCenter | Qt::AlignTop, 2925, 45,
-                 660, 660);
+  Label2 =
+      Label(this, "Label2", "Number of Parts", Qt::AlignHCenter | Qt::AlignTop, 2925, 45, 660, 660);
   Label2->setWordWrap(true);
   UndoIt = Button(this, "UndoIt", "Undo", 45, 390, 940, 300);
   Redo = Button(this, "Redo", "Redo", 1065, 390, 940, 300);
@@ -55,6 +61,12 @@ StatusWindow::StatusWindow()
 
   ShowRepeats = Place(new QLineEdit(this), "ShowRepeats", 2985, 780, 300, 285);
   ShowRepeats->setEnabled(false);
+  ShowRepeats->setFocusPolicy(Qt::NoFocus);
+  // Display only, but the number must stay as readable as any other text of the panel.
+  QPalette shown = ShowRepeats->palette();
+  shown.setColor(QPalette::Disabled, QPalette::Text,
+                 shown.color(QPalette::Active, QPalette::WindowText));
+  ShowRepeats->setPalette(shown);
   ShowRepeats->setAlignment(Qt::AlignCenter);
   ShowRepeats->setFrame(false);
   Repeats = Place(new QScrollBar(Qt::Vertical, this), "Repeats", 3270, 705, 285, 390);
@@ -62,6 +74,7 @@ StatusWindow::StatusWindow()
   Repeats->setSingleStep(1);
   Repeats->setPageStep(1);
   Repeats->setValue(-8);
+  Repeats->setFocusPolicy(Qt::StrongFocus);  // Qt's scroll bars take no focus by default
 
   Clabel = Place(new QGroupBox(" Connect Points ", this), "Clabel", 75, 1125, 1725, 915);
   ConnectYes = Place(new QRadioButton("Yes ", Clabel), "ConnectYes", 450, 210, 700, 315);
@@ -84,13 +97,14 @@ StatusWindow::StatusWindow()
   AboutIt = Button(this, "AboutIt", "About", 2655, 2355, 930, 300);
 
   // Focus order; labels, frames, the colour boxes and the display-only box take no focus.
-  QWidget* order[] = {ClearIt,    Composite,  UndoIt,  UndoAll,      Redo,     RedoAll,
-                      LoadIt,     Save,       Repeats, ConnectNo,    ConnectYes, RegularStyle,
-                      Swastika,   Break,      PrintIt, SaveBitMap,   Help,     ResizeIt,
-                      AboutIt};
+  QWidget* order[] = {ClearIt, Composite,  UndoIt,    UndoAll,    Redo,         RedoAll,  LoadIt,
+                      Save,    Repeats,    ConnectNo, ConnectYes, RegularStyle, Swastika, Break,
+                      PrintIt, SaveBitMap, Help,      ResizeIt,   AboutIt};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-void StatusWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
+void StatusWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+}
 
 }  // namespace vortalis

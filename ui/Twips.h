@@ -7,7 +7,9 @@ namespace vortalis {
 
 constexpr int kTwipsPerPixel = 15;
 
-constexpr int Px(int twips) { return twips / kTwipsPerPixel; }
+constexpr int Px(int twips) {
+  return twips / kTwipsPerPixel;
+}
 inline QRect PxRect(int left, int top, int width, int height) {
   return QRect(Px(left), Px(top), Px(width), Px(height));
 }

@@ -54,7 +54,9 @@ void VtlWindow::DrawLine(float x1, float y1, float x2, float y2, Color color) {
   surface_.DrawLine(x1, y1, x2, y2, color);
 }
 
-void VtlWindow::DrawDot(float x, float y, Color color) { surface_.DrawDot(x, y, color); }
+void VtlWindow::DrawDot(float x, float y, Color color) {
+  surface_.DrawDot(x, y, color);
+}
 
 void VtlWindow::ShowPreviewLine(int index, float x1, float y1, float x2, float y2, Color color) {
   surface_.ShowPreviewLine(index, x1, y1, x2, y2, color);

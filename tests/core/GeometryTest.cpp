@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "core/DesignStore.h"
 #include "core/Geometry.h"
@@ -23,15 +24,23 @@ TEST_P(PolarAngleTest, FollowsTheProgramsConstants) {
 // 57.29707 degrees per radian (not 57.29578) and a full turn of 6.283186 make the diagonals
 // land slightly off a true eighth of a turn; the axes are exact.
 const double kTurn = 6.283186;
-const double kDiagonal = kTurn * (57.29707 * std::atan(1.0)) / 360.0;
+const double kDiagonalDegrees = 57.29707 * std::atan(1.0);
+double Turned(double degrees) {
+  return kTurn * degrees / 360;
+}
+const double kDiagonal = Turned(kDiagonalDegrees);
+
+std::ostream& operator<<(std::ostream& os, const AngleCase& c) {
+  return os << "(" << c.x << ", " << c.y << ")";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     AxesAndQuadrants, PolarAngleTest,
     ::testing::Values(AngleCase{0, 0, 0}, AngleCase{100, 0, 0}, AngleCase{0, 100, kTurn / 4},
                       AngleCase{0, -100, -kTurn / 4}, AngleCase{-100, 0, kTurn / 2},
                       AngleCase{50, 50, kDiagonal}, AngleCase{50, -50, -kDiagonal},
-                      AngleCase{-50, 50, kTurn * (180 - 57.29707 * std::atan(1.0)) / 360},
-                      AngleCase{-50, -50, kTurn * (57.29707 * std::atan(1.0) - 180) / 360}));
+                      AngleCase{-50, 50, Turned(180 - kDiagonalDegrees)},
+                      AngleCase{-50, -50, Turned(kDiagonalDegrees - 180)}));
 
 TEST(PolarAngle, UsesTheSlowerDegreeConstant) {
   // With 180/pi the diagonal would be exactly an eighth of the turn; with 57.29707 it is larger.

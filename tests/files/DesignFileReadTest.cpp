@@ -15,7 +15,7 @@
 #include "files/WholeFile.h"
 #include "files/format/DesignText.h"
 #include "interaction/History.h"
-#include "tests/files/DesignSamples.h"
+#include "tests/support/DesignSamples.h"
 #include "tests/support/AppFixture.h"
 
 namespace vortalis {

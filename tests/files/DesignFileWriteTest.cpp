@@ -12,7 +12,7 @@
 
 #include "files/DesignFile.h"
 #include "files/format/DesignText.h"
-#include "tests/files/DesignSamples.h"
+#include "tests/support/DesignSamples.h"
 #include "tests/support/AppFixture.h"
 
 namespace vortalis {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "files/format/DesignText.h"
-#include "tests/files/DesignSamples.h"
+#include "tests/support/DesignSamples.h"
 
 namespace vortalis {
 namespace {

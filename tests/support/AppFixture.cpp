@@ -1,7 +1,11 @@
 #include "tests/support/AppFixture.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include "files/Recovery.h"
 
 namespace vortalis {
 
@@ -14,9 +18,17 @@ void EnsureApplication() {
   new QApplication(argc, argv);
 }
 
-void AppFixture::SetUp() { EnsureApplication(); }
+void AppFixture::SetUp() {
+  EnsureApplication();
+  // Each test keeps its recovery file to itself, away from the user's cache folder.
+  static QTemporaryDir cache;
+  qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+  QFile::remove(QString::fromStdString(RecoveryFilePath()));
+}
 
-void AppFixture::TearDown() { app.reset(); }
+void AppFixture::TearDown() {
+  app.reset();
+}
 
 void AppFixture::Start(const std::string& commandLine) {
   app = std::make_unique<App>(services);
@@ -49,6 +61,8 @@ void AppFixture::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(&app->Vtl, key, modifiers);
 }
 
-void AppFixture::Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+void AppFixture::Click(QWidget* control) {
+  QTest::mouseClick(control, Qt::LeftButton);
+}
 
 }  // namespace vortalis

@@ -10,7 +10,8 @@ MessageAnswer ScriptedServices::ShowMessage(const std::string& text, const std::
                                             MessageButtons buttons) {
   messages.push_back({text, title, buttons});
   if (messageAnswers.empty()) {
-    return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+    return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
   }
   const MessageAnswer answer = messageAnswers.front();
   messageAnswers.pop_front();

@@ -26,7 +26,8 @@ class ScriptedServices : public Services {
   void SetBusy(bool busy) override;
   PrintResult Print(const QImage& picture) override;
 
-  // Scripts, consumed in order. A message box with no scripted answer answers Cancel (or OK);
+  // Scripts, consumed in order. A message box with no scripted answer answers Cancel (No when
+  // it has no Cancel, OK when it has only OK);
   // a file dialog with no scripted answer is cancelled.
   std::deque<MessageAnswer> messageAnswers;
   std::deque<FileDialogResult> dialogAnswers;

@@ -1,4 +1,4 @@
-#include "tests/files/DesignSamples.h"
+#include "tests/support/DesignSamples.h"
 
 #include <sstream>
 

@@ -1,0 +1,101 @@
+// Nested pieces multiply: a design that asks for more strokes than any machine can draw is cut
+// short after a fixed budget, keeps what it drew, and says so once.
+#include <QElapsedTimer>
+
+#include "core/PixelImage.h"
+#include "core/PixelSurface.h"
+#include "interaction/Canvas.h"
+#include "tests/support/AppFixture.h"
+
+namespace vortalis {
+namespace {
+
+// Layer 0 and the 32 pieces, each a single point of 99 bilateral parts carrying the next piece:
+// 198 to the power 33 strokes if drawn in full.
+void FillChainedPieces(DesignStore& s) {
+  s.ResetLinkTables();
+  for (int layer = 0; layer <= kMaxLayer; ++layer) {
+    s.LayerCount[layer] = 1;
+    s.PointX[layer][1] = layer == 0 ? 1500.0f : 400.0f;
+    s.PointY[layer][1] = 0;
+    s.PointRepeats[layer][1] = 99;
+    s.PointColor[layer][1] = 0xFFFFFF;
+    s.Bilateral[layer][1] = kTrue;
+    if (layer < kMaxLayer) s.PointLink[layer][1] = static_cast<std::int16_t>(layer + 1);
+    if (layer > 0) {
+      s.LayerParent[layer] = static_cast<std::int16_t>(layer - 1);
+      s.LayerAnchor[layer] = 1;
+      s.LayerScale[layer] = 0.5f;
+    }
+  }
+  s.CurrentPoint = s.HighestPoint = 1;
+  s.CommittedLayers = s.LastLayer = kMaxLayer;
+}
+
+TEST(DrawingBudget, RendererStopsOnceTheBudgetIsSpentAndKeepsWhatItDrew) {
+  auto store = std::make_unique<DesignStore>();
+  FillChainedPieces(*store);
+  PixelImage image(64, 64);
+  PixelSurface surface(image.Buffer());
+  surface.Clear(0);
+  Renderer renderer(*store, surface);
+  renderer.StartBudget(10000);
+  renderer.DrawLayer(0, 0, 1, 0, 0, DrawMode::Final);
+  EXPECT_TRUE(renderer.BudgetExhausted());
+  EXPECT_EQ(renderer.StrokesDrawn(), 10000u);
+  int lit = 0;
+  for (std::uint32_t p : image.Pixels()) lit += (p & 0xFFFFFF) != 0;
+  EXPECT_GT(lit, 0);
+}
+
+TEST(DrawingBudget, ADesignUnderTheBudgetIsDrawnInFull) {
+  auto store = std::make_unique<DesignStore>();
+  FillChainedPieces(*store);
+  store->PointLink[1][1] = 0;  // layer 0 and one piece: 198 + 198 * 198 strokes
+  PixelImage image(64, 64);
+  PixelSurface surface(image.Buffer());
+  Renderer renderer(*store, surface);
+  renderer.StartBudget(kStrokeBudget);
+  renderer.DrawLayer(0, 0, 1, 0, 0, DrawMode::Final);
+  EXPECT_FALSE(renderer.BudgetExhausted());
+}
+
+TEST(DrawingBudget, PointsWithoutCopiesStillCountSoEmptyPiecesCannotStallDrawing) {
+  auto store = std::make_unique<DesignStore>();
+  FillChainedPieces(*store);
+  // Piece 1 holds 4096 points of no parts; each of the 198 copies of layer 0's point visits all.
+  store->LayerCount[1] = kMaxPoint;
+  for (int i = 1; i <= kMaxPoint; ++i) store->PointRepeats[1][i] = -3;
+  store->PointLink[1][1] = 0;
+  PixelImage image(16, 16);
+  PixelSurface surface(image.Buffer());
+  Renderer renderer(*store, surface);
+  renderer.StartBudget(5000);
+  renderer.DrawLayer(0, 0, 1, 0, 0, DrawMode::Final);
+  EXPECT_TRUE(renderer.BudgetExhausted());
+  EXPECT_EQ(renderer.StrokesDrawn(), 5000u);
+}
+
+class DrawingBudgetWindow : public AppFixture {};
+
+TEST_F(DrawingBudgetWindow, AnOverBudgetRedrawSaysSoOnceAndTheNextClickIsAnswered) {
+  Start("x");  // a name on the command line: no About window
+  services.messages.clear();
+  FillChainedPieces(store());
+  RedrawTo(*app, 1);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, kTooComplexMessage);
+  EXPECT_EQ(services.messages[0].title, "Vortalis");
+  EXPECT_EQ(store().CurrentPoint, 1);
+
+  // The next click is answered: Undo redraws the empty design at once, without a message.
+  QElapsedTimer clock;
+  clock.start();
+  Click(app->Status.UndoIt);
+  EXPECT_EQ(store().CurrentPoint, 0);
+  EXPECT_EQ(services.messages.size(), 1u);
+  RecordProperty("next_click_ms", static_cast<int>(clock.elapsed()));
+}
+
+}  // namespace
+}  // namespace vortalis
