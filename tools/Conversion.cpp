@@ -26,6 +26,7 @@ class DesignPainter {
   DesignPainter(DesignStore& store, DrawingSurface& surface, ConversionResult& result)
       : store_(store), surface_(surface), renderer_(store, surface), result_(result) {
     renderer_.SetPointFailedHandler([this] { ++result_.pointsLeftOut; });
+    renderer_.StartBudget(kStrokeBudget);
   }
   ~DesignPainter() { result_.incomplete = renderer_.BudgetExhausted(); }
 

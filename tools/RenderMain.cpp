@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Renderer.h"
 #include "tools/Conversion.h"
 #include "tools/DesignInput.h"
 #include "tools/RenderOptions.h"
@@ -53,8 +54,7 @@ int Run(int argc, char** argv) {
              std::to_string(result.pointsLeftOut) + " points left out: their number of parts is 0");
   }
   if (result.incomplete) {
-    Complain(options.design,
-             "This design is too complex to draw completely. Some of it is left out.");
+    Complain(options.design, kTooComplexMessage);
   }
   if (options.frames && result.framesWritten == 0) {
     Complain(options.design, "the design has no points, so there are no frames");

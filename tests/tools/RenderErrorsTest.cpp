@@ -5,6 +5,7 @@
 
 #include <QDir>
 
+#include "core/Renderer.h"
 #include "tests/support/AppFixture.h"
 #include "tests/tools/ToolRun.h"
 
@@ -114,7 +115,7 @@ TEST_P(MisuseTest, ExitsWithTwoAndTheUsageAndWritesNothing) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString design = dir.filePath("d.vtl");
-  WriteBytes(design, kWorkedExample);
+  WriteBytes(design, WorkedExample());
   QStringList args;
   for (QString arg : GetParam().args) {
     arg.replace("@", design).replace("DIR", dir.path());
@@ -155,6 +156,36 @@ TEST(RenderCommandLine, HelpAndVersionGoToStandardOutput) {
   const ToolRun version = RunRender({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, QByteArray("vortalis-render " VORTALIS_VERSION "\n"));
+}
+
+}  // namespace
+}  // namespace vortalis
+
+namespace vortalis {
+namespace {
+
+// 32 pieces chained one inside another, each a dot of 99 mirrored parts: far more strokes than
+// any drawing command may draw.
+QByteArray ChainedPieces() {
+  QByteArray text = " 1             0 \r\n 1000  0  99  255  0 -1 \r\n";
+  for (int layer = 1; layer <= kMaxLayer; ++layer) {
+    text += " " + QByteArray::number(layer) + "  " + QByteArray::number(layer - 1) +
+            "  1  .5  1 \r\n 300  0  99  65280  0 -1 \r\n";
+  }
+  return text;
+}
+
+TEST(RenderBudget, ATooComplexDesignIsDrawnAsFarAsTheBudgetGoesAndSaysSoOnce) {
+  EnsureApplication();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString design = dir.filePath("chain.vtl"), out = dir.filePath("chain.png");
+  WriteBytes(design, ChainedPieces());
+  const ToolRun run = RunRender({design, out, "--size", "64"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "vortalis-render: " + design.toLocal8Bit() + ": " + kTooComplexMessage + "\n");
+  const QImage picture(out);
+  EXPECT_EQ(picture.size(), QSize(64, 64));
 }
 
 }  // namespace
