@@ -11,7 +11,8 @@ namespace vortalis {
 
 namespace {
 constexpr int kObjects = 5;  // catalog, page tree, page, content stream, its length
-}
+constexpr std::size_t kSlice = 1 << 16;
+}  // namespace
 
 PdfSurface::PdfSurface(OutputFile& file, int side) : file_(file) {
   // The comment of high bytes marks the file as binary for tools that guess.
@@ -26,10 +27,13 @@ PdfSurface::PdfSurface(OutputFile& file, int side) : file_(file) {
               "] /Contents 4 0 R /Resources << >> >>\nendobj\n");
   BeginObject(4);
   file_.Write("<< /Length 5 0 R /Filter /FlateDecode >>\nstream\n");
-  content_ = std::make_unique<Deflate>([this](const unsigned char* data, std::size_t size) {
+  auto sink = [this](const unsigned char* data, std::size_t size) {
     file_.Write(data, size);
     contentBytes_ += size;
-  });
+  };
+  // A big design's page is hundreds of megabytes of text: the fastest level takes a third of
+  // the time of the default one for a file a third larger.
+  content_ = std::make_unique<Deflate>(sink, Z_BEST_SPEED);
 
   // Window units have y downwards; the page's y goes up.
   const double scale = side / static_cast<double>(kDesignUnits);
@@ -71,7 +75,9 @@ void PdfSurface::UseStrokeColor(Color color) {
   text_ += "RG\n";
 }
 
-void PdfSurface::Emit() {
+// Strokes go to zlib in large slices; a call per stroke would cost more than compressing it.
+void PdfSurface::Emit(bool all) {
+  if (!all && text_.size() < kSlice) return;
   content_->Add(text_);
   text_.clear();
 }
@@ -112,6 +118,7 @@ void PdfSurface::DrawDot(float x, float y, Color color) {
 }
 
 bool PdfSurface::Finish() {
+  Emit(true);
   const bool compressed = content_->Finish();
   file_.Write("\nendstream\nendobj\n");
   BeginObject(5);

@@ -28,7 +28,7 @@ class PdfSurface : public VectorSurface {
   void BeginObject(int number);
   void Put(double value);
   void UseStrokeColor(Color color);
-  void Emit();
+  void Emit(bool all = false);
 
   OutputFile& file_;
   std::uint64_t offsets_[6] = {};  // byte offset of objects 1..5
