@@ -64,7 +64,7 @@ TEST_F(FramesTest, FrameNShowsTheDesignUpToPointNWithItsPieces) {
 
 TEST_F(FramesTest, BmpFramesAndAPercentSignInTheName) {
   const QString design = dir.filePath("worked.vtl");
-  WriteBytes(design, kWorkedExample);
+  WriteBytes(design, WorkedExample());
   const ToolRun run = RunRender({design, dir.filePath("replay/100%%-%d.bmp"), "--frames"});
   ASSERT_EQ(run.status, 0) << run.err.constData();
   EXPECT_EQ(QDir(dir.filePath("replay")).entryList(QDir::Files | QDir::Hidden),

@@ -4,18 +4,16 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include "tests/support/DesignSamples.h"
+
 namespace vortalis {
 
-const char kWorkedExample[] =
-    " 2             0 \r\n"
-    "-300  150  6  255  0 -1 \r\n"
-    " 450 -75.5  6  65280  0 -1 \r\n"
-    " 1  0  2  .25  2 \r\n"
-    " 0  0  4  16711680  0  0 \r\n"
-    " 120.5 -60  4  16711680  0  0 \r\n";
+QByteArray WorkedExample() {
+  return QByteArray::fromStdString(kExampleText);
+}
 
 QByteArray WorkedExampleOn(int background) {
-  QByteArray text(kWorkedExample);
+  QByteArray text = WorkedExample();
   const QByteArray colour = QByteArray::number(background);
   // The background colour starts in column 15 of the header line.
   text.replace(14, text.indexOf("\r\n") - 14, " " + colour + " ");

@@ -28,10 +28,8 @@ QString ExamplesFolder();  // the committed demo designs
 QByteArray ReadBytes(const QString& path);
 void WriteBytes(const QString& path, const QByteArray& bytes);
 
-// The worked example of the design text: two points and a piece of two points hung on point 2
-// at a quarter of its size, exactly as the writer puts it.
-extern const char kWorkedExample[];
-
+// The worked example of the design text (kExampleText), as the writer puts it.
+QByteArray WorkedExample();
 // The same design on a coloured background, to tell it from an empty picture.
 QByteArray WorkedExampleOn(int background);
 

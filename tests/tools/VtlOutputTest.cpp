@@ -27,13 +27,13 @@ TEST_P(VtlOutputTest, WritesTheWorkedExampleToTheByte) {
   WriteBytes(design, GetParam().text);
   const ToolRun run = RunRender({design, out});
   ASSERT_EQ(run.status, 0) << run.err.constData();
-  EXPECT_EQ(ReadBytes(out), QByteArray(kWorkedExample));
+  EXPECT_EQ(ReadBytes(out), WorkedExample());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Spellings, VtlOutputTest,
     ::testing::Values(
-        SpellingCase{"AsWritten", kWorkedExample},
+        SpellingCase{"AsWritten", WorkedExample()},
         SpellingCase{"CommasAndFieldsSpreadOverLines",
                      "2,0\r\n-300 , 150,6,255,0,-1\r\n450\r\n-75.5 6 65280 0 -1 1 0 2 0.25 2 "
                      "0 0 4 16711680 0 0 120.5 -60\r\n4\r\n16711680,0,0\r\n\r\n   \r\n"},

@@ -21,7 +21,7 @@ TEST_P(WindowMatchTest, ToolPngEqualsTheWindowsPicture) {
   QString design = ExamplesFolder() + "/" + QString::fromStdString(GetParam()) + ".vtl";
   if (GetParam() == "worked") {
     design = dir.filePath("worked.vtl");
-    WriteBytes(design, kWorkedExample);
+    WriteBytes(design, WorkedExample());
   }
   const QString png = dir.filePath("tool.png");
   const ToolRun run = RunRender({design, png});
