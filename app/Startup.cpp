@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "app/App.h"
+#include "files/CommandLineOpen.h"
 #include "files/SaveQuestion.h"
 #include "interaction/Canvas.h"
 #include "interaction/ColorPick.h"
@@ -33,9 +34,13 @@ void Main(App& app, const std::string& commandLine) {
   app.Status.Background->SetColor(s.BackgroundColor);
   app.Status.show();
 
-  // Opening a named design comes with the file commands; without one the About window greets
-  // the user, and start-up waits until it is closed.
-  if (commandLine.empty()) ShowAbout(app);
+  // A named design opens; without one the About window greets the user, and start-up waits
+  // until it is closed.
+  if (commandLine.empty()) {
+    ShowAbout(app);
+  } else {
+    OpenFromCommandLine(app, commandLine);
+  }
 
   app.Vtl.setWindowTitle(QString::fromStdString("Vortalian Design: " + s.LoadPath));
 }

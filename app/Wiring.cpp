@@ -1,5 +1,7 @@
 // Every window signal and the command it runs, in one place.
 #include "app/App.h"
+#include "files/FileCommands.h"
+#include "files/PictureOutput.h"
 #include "interaction/Canvas.h"
 #include "interaction/ColorPick.h"
 #include "interaction/HelpCommands.h"
@@ -57,6 +59,12 @@ void ConnectWindows(App& app) {
   QObject::connect(status.ConnectYes, &QRadioButton::clicked, [a] { ApplyConnectSetting(*a); });
   QObject::connect(status.ConnectNo, &QRadioButton::clicked, [a] { ApplyConnectSetting(*a); });
   QObject::connect(status.Background, &ColorBox::clicked, [a] { BackgroundClick(*a); });
+
+  // Control panel -> file commands and output.
+  QObject::connect(status.Save, &QPushButton::clicked, [a] { SaveClick(*a); });
+  QObject::connect(status.LoadIt, &QPushButton::clicked, [a] { LoadItClick(*a); });
+  QObject::connect(status.SaveBitMap, &QPushButton::clicked, [a] { SaveBitMapClick(*a); });
+  QObject::connect(status.PrintIt, &QPushButton::clicked, [a] { PrintItClick(*a); });
 
   // Control panel and help windows -> help, resize dialog, About.
   QObject::connect(status.Help, &QPushButton::clicked, [a] { ShowHelp(*a); });
