@@ -41,13 +41,18 @@ clean:
 	rm -rf $(BUILD) build-asan
 
 # Both programs, the desktop entry, icons, file type, demo designs and man pages;
-# `make install PREFIX=/opt/vortalis` to choose the place (default /usr/local).
+# `make install PREFIX=/opt/vortalis` to choose the place (default /usr/local). The program is
+# built for the place it goes to, since its Open dialogs lead to the demo designs there.
 PREFIX ?= /usr/local
-install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+install: configure
+	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+	cmake --install $(BUILD)
 
 # The Debian package, $(BUILD)/vortalis_<version>_<arch>.deb, for apt-get install ./...
-package: build
+package: configure
+	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && cpack -G DEB
 
 # libFuzzer targets, built with clang: `make fuzz FUZZ_SECONDS=60` runs each for that long.
