@@ -22,7 +22,9 @@ std::vector<std::string> ExampleFolders() {
   const auto addIfThere = [&folders](const QString& folder) {
     if (QFileInfo(folder).isDir()) folders.push_back(QDir::cleanPath(folder).toStdString());
   };
-  addIfThere(VORTALIS_EXAMPLES_INSTALLED);
+  // Beside the program first, so an install moved elsewhere still finds its designs.
+  addIfThere(QCoreApplication::applicationDirPath() + "/../share/vortalis/examples");
+  if (folders.empty()) addIfThere(VORTALIS_EXAMPLES_INSTALLED);
   if (RunningFromBuildTree()) addIfThere(VORTALIS_EXAMPLES_SOURCE);
   return folders;
 }
