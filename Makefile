@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 # Extra cmake options for a fresh build directory, e.g. CMAKE_ARGS=-DVORTALIS_WERROR=ON.
 CMAKE_ARGS ?=
 
-.PHONY: run test deps configure build sanitize format format-check bench clean fuzz
+.PHONY: run test deps configure build sanitize format format-check bench clean install package fuzz
 
 run: build
 	$(BUILD)/vortalis $(ARGS)
@@ -39,6 +39,21 @@ bench: build
 
 clean:
 	rm -rf $(BUILD) build-asan
+
+# Both programs, the desktop entry, icons, file type, demo designs and man pages;
+# `make install PREFIX=/opt/vortalis` to choose the place (default /usr/local). The program is
+# built for the place it goes to, since its Open dialogs lead to the demo designs there.
+PREFIX ?= /usr/local
+install: configure
+	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+	cmake --install $(BUILD)
+
+# The Debian package, $(BUILD)/vortalis_<version>_<arch>.deb, for apt-get install ./...
+package: configure
+	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && cpack -G DEB
 
 # libFuzzer targets, built with clang: `make fuzz FUZZ_SECONDS=60` runs each for that long.
 FUZZ_SECONDS ?= 60

@@ -10,8 +10,8 @@ App::App(Services& services_)
   renderer.SetPointFailedHandler([this] { services.Beep(); });
 }
 
-bool CompostVisible(const App&) {
-  return false;
+bool CompostVisible(const App& app) {
+  return app.Compost.isVisible();
 }
 
 }  // namespace vortalis

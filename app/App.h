@@ -12,6 +12,7 @@
 #include "ui/AdvHelpWindow.h"
 #include "ui/ColorsWindow.h"
 #include "ui/CompHelpWindow.h"
+#include "ui/CompostWindow.h"
 #include "ui/HelpFormWindow.h"
 #include "ui/ResizeWindow.h"
 #include "ui/Services.h"
@@ -33,6 +34,7 @@ struct App {
   VtlWindow Vtl;
   StatusWindow Status;
   ColorsWindow Colors;
+  CompostWindow Compost;
   // Dialogs and help windows, created hidden.
   HelpFormWindow HelpForm;
   AdvHelpWindow AdvHelp;

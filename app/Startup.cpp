@@ -2,6 +2,8 @@
 #include <QString>
 
 #include "app/App.h"
+#include "files/CommandLineOpen.h"
+#include "files/Recovery.h"
 #include "files/SaveQuestion.h"
 #include "interaction/Canvas.h"
 #include "interaction/ColorPick.h"
@@ -33,9 +35,15 @@ void Main(App& app, const std::string& commandLine) {
   app.Status.Background->SetColor(s.BackgroundColor);
   app.Status.show();
 
-  // Opening a named design comes with the file commands; without one the About window greets
-  // the user, and start-up waits until it is closed.
-  if (commandLine.empty()) ShowAbout(app);
+  // A named design opens; without one the About window greets the user, and start-up waits
+  // until it is closed.
+  if (OfferRecovery(app)) {
+    // The design left behind by a crash comes back first; nothing else is opened over it.
+  } else if (commandLine.empty()) {
+    ShowAbout(app);
+  } else {
+    OpenFromCommandLine(app, commandLine);
+  }
 
   app.Vtl.setWindowTitle(QString::fromStdString("Vortalian Design: " + s.LoadPath));
 }
@@ -44,6 +52,7 @@ bool CloseDrawingWindow(App& app) {
   Logical cancelled = kFalse;
   ConfirmSaveChanges(app, "Exit", cancelled);
   if (cancelled != kFalse) return false;
+  RemoveRecovery(app);
   // The panel and the colour window refuse to close, so they are hidden; with every window
   // gone the event loop ends.
   app.Colors.hide();
@@ -51,7 +60,7 @@ bool CloseDrawingWindow(App& app) {
   app.HelpForm.hide();
   app.AdvHelp.hide();
   app.CompHelp.hide();
-  // The composite window closes here, between the help windows and About.
+  app.Compost.hide();
   app.About.hide();
   app.ResizeVtl.hide();
   return true;

@@ -1,5 +1,9 @@
 // Every window signal and the command it runs, in one place.
 #include "app/App.h"
+#include "composite/CompositeCommands.h"
+#include "files/FileCommands.h"
+#include "files/PictureOutput.h"
+#include "files/Recovery.h"
 #include "interaction/Canvas.h"
 #include "interaction/ColorPick.h"
 #include "interaction/HelpCommands.h"
@@ -20,6 +24,22 @@ void VtlResize(App& app) {
   RedrawTo(app, app.store.CurrentPoint);
 }
 
+// A command that may change the design: once it has run, the recovery file is brought up to
+// date, so a crash at any moment loses nothing.
+template <typename... Args>
+auto Command(App* a, void (*command)(App&, Args...)) {
+  return [a, command](Args... args) {
+    command(*a, args...);
+    UpdateRecovery(*a);
+  };
+}
+
+// A command that only shows something.
+template <typename... Args>
+auto View(App* a, void (*command)(App&, Args...)) {
+  return [a, command](Args... args) { command(*a, args...); };
+}
+
 }  // namespace
 
 void ConnectWindows(App& app) {
@@ -27,49 +47,60 @@ void ConnectWindows(App& app) {
   StatusWindow& status = app.Status;
   App* a = &app;
 
-  // Drawing window -> placement, history, shut-down.
-  QObject::connect(&vtl, &VtlWindow::mousePressed,
-                   [a](int b, int sh, float x, float y) { VtlMouseDown(*a, b, sh, x, y); });
-  QObject::connect(&vtl, &VtlWindow::mouseMoved,
-                   [a](int b, int sh, float x, float y) { VtlMouseMove(*a, b, sh, x, y); });
-  QObject::connect(&vtl, &VtlWindow::mouseReleased,
-                   [a](int b, int sh, float x, float y) { VtlMouseUp(*a, b, sh, x, y); });
-  QObject::connect(&vtl, &VtlWindow::keyPressed, [a](int key, int sh) { HandleKey(*a, key, sh); });
-  QObject::connect(&vtl, &VtlWindow::resized, [a] { VtlResize(*a); });
+  // Drawing window -> placement, history, shut-down. A mouse move only moves the preview.
+  QObject::connect(&vtl, &VtlWindow::mousePressed, Command(a, VtlMouseDown));
+  QObject::connect(&vtl, &VtlWindow::mouseMoved, View(a, VtlMouseMove));
+  QObject::connect(&vtl, &VtlWindow::mouseReleased, Command(a, VtlMouseUp));
+  QObject::connect(&vtl, &VtlWindow::keyPressed, Command(a, HandleKey));
+  QObject::connect(&vtl, &VtlWindow::resized, Command(a, VtlResize));
   QObject::connect(&vtl, &VtlWindow::closeRequested,
                    [a](bool* cancel) { *cancel = !CloseDrawingWindow(*a); });
 
   // Colour window -> pick and keyboard placement.
   QObject::connect(&app.Colors, &ColorsWindow::mousePressed,
                    [a](int, int, double x, double y) { PickColor(*a, x, y); });
-  QObject::connect(&app.Colors, &ColorsWindow::keyPressed,
-                   [a](int key, int sh) { HandleKey(*a, key, sh); });
+  QObject::connect(&app.Colors, &ColorsWindow::keyPressed, Command(a, HandleKey));
 
   // Control panel -> history and stroke settings.
-  QObject::connect(status.ClearIt, &QPushButton::clicked, [a] { ClearDesign(*a); });
-  QObject::connect(status.UndoIt, &QPushButton::clicked, [a] { UndoItClick(*a); });
-  QObject::connect(status.Redo, &QPushButton::clicked, [a] { RedoClick(*a); });
-  QObject::connect(status.UndoAll, &QPushButton::clicked, [a] { UndoAllClick(*a); });
-  QObject::connect(status.RedoAll, &QPushButton::clicked, [a] { RedoAllClick(*a); });
-  QObject::connect(status.Break, &QPushButton::clicked, [a] { BreakClick(*a); });
-  QObject::connect(status.Repeats, &QScrollBar::valueChanged,
-                   [a](int value) { RepeatsChange(*a, value); });
-  QObject::connect(status.ConnectYes, &QRadioButton::clicked, [a] { ApplyConnectSetting(*a); });
-  QObject::connect(status.ConnectNo, &QRadioButton::clicked, [a] { ApplyConnectSetting(*a); });
-  QObject::connect(status.Background, &ColorBox::clicked, [a] { BackgroundClick(*a); });
+  QObject::connect(status.ClearIt, &QPushButton::clicked, Command(a, ClearDesign));
+  QObject::connect(status.UndoIt, &QPushButton::clicked, Command(a, UndoItClick));
+  QObject::connect(status.Redo, &QPushButton::clicked, Command(a, RedoClick));
+  QObject::connect(status.UndoAll, &QPushButton::clicked, Command(a, UndoAllClick));
+  QObject::connect(status.RedoAll, &QPushButton::clicked, Command(a, RedoAllClick));
+  QObject::connect(status.Break, &QPushButton::clicked, View(a, BreakClick));
+  QObject::connect(status.Repeats, &QScrollBar::valueChanged, View(a, RepeatsChange));
+  QObject::connect(status.ConnectYes, &QRadioButton::clicked, Command(a, ApplyConnectSetting));
+  QObject::connect(status.ConnectNo, &QRadioButton::clicked, Command(a, ApplyConnectSetting));
+  QObject::connect(status.Background, &ColorBox::clicked, Command(a, BackgroundClick));
+
+  // Control panel -> file commands and output.
+  QObject::connect(status.Save, &QPushButton::clicked, Command(a, SaveClick));
+  QObject::connect(status.LoadIt, &QPushButton::clicked, Command(a, LoadItClick));
+  QObject::connect(status.SaveBitMap, &QPushButton::clicked, View(a, SaveBitMapClick));
+  QObject::connect(status.PrintIt, &QPushButton::clicked, View(a, PrintItClick));
 
   // Control panel and help windows -> help, resize dialog, About.
-  QObject::connect(status.Help, &QPushButton::clicked, [a] { ShowHelp(*a); });
-  QObject::connect(status.ResizeIt, &QPushButton::clicked, [a] { OpenResizeDialog(*a); });
-  QObject::connect(status.AboutIt, &QPushButton::clicked, [a] { ShowAbout(*a); });
-  QObject::connect(app.HelpForm.Advanced, &QPushButton::clicked, [a] { ShowAdvancedHelp(*a); });
+  QObject::connect(status.Help, &QPushButton::clicked, View(a, ShowHelp));
+  QObject::connect(status.ResizeIt, &QPushButton::clicked, Command(a, OpenResizeDialog));
+  QObject::connect(status.AboutIt, &QPushButton::clicked, View(a, ShowAbout));
+  QObject::connect(app.HelpForm.Advanced, &QPushButton::clicked, View(a, ShowAdvancedHelp));
   for (HelpWindow* help :
        std::initializer_list<HelpWindow*>{&app.HelpForm, &app.AdvHelp, &app.CompHelp}) {
     QObject::connect(help->CloseHelp, &QPushButton::clicked, help, &QWidget::hide);
   }
-  QObject::connect(app.ResizeVtl.Apply, &QPushButton::clicked, [a] { ApplyResize(*a); });
+  QObject::connect(app.ResizeVtl.Apply, &QPushButton::clicked, Command(a, ApplyResize));
   QObject::connect(app.ResizeVtl.CancelResize, &QPushButton::clicked, &app.ResizeVtl,
                    &QWidget::hide);
+
+  // Composite window -> composite insertion and its help.
+  CompostWindow& compost = app.Compost;
+  QObject::connect(status.Composite, &QPushButton::clicked, Command(a, OpenCompositeWindow));
+  QObject::connect(compost.LoadItComp, &QPushButton::clicked, Command(a, LoadPiece));
+  QObject::connect(compost.SizeBar, &QScrollBar::valueChanged, View(a, SizeBarChange));
+  QObject::connect(compost.RedoComp, &QPushButton::clicked, Command(a, ApplySize));
+  QObject::connect(compost.OK, &QPushButton::clicked, Command(a, ConfirmPiece));
+  QObject::connect(compost.CancelComp, &QPushButton::clicked, Command(a, CancelPiece));
+  QObject::connect(compost.HelpComp, &QPushButton::clicked, View(a, ShowCompositeHelp));
 }
 
 }  // namespace vortalis

@@ -15,8 +15,8 @@
 #include "files/WholeFile.h"
 #include "files/format/DesignText.h"
 #include "interaction/History.h"
-#include "tests/support/DesignSamples.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/DesignSamples.h"
 
 namespace vortalis {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "files/DesignFile.h"
 #include "files/format/DesignText.h"
-#include "tests/support/DesignSamples.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/DesignSamples.h"
 
 namespace vortalis {
 namespace {

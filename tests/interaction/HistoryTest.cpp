@@ -263,6 +263,7 @@ TEST_F(HistoryTest, ClearStartsOverFromNothing) {
   Key(Qt::Key_Right);
   ASSERT_TRUE(s.KeyboardMode);
 
+  services.messageAnswers.push_back(MessageAnswer::No);  // the save question: go on unsaved
   Click(app->Status.ClearIt);
   EXPECT_EQ(s.CurrentPoint, 0);
   EXPECT_EQ(s.LayerCount[0], 0);

@@ -1,0 +1,134 @@
+#include "composite/CompositeCommands.h"
+
+#include <QString>
+#include <string>
+
+#include "app/App.h"
+#include "composite/PieceLayers.h"
+#include "composite/PieceReader.h"
+#include "composite/SizeText.h"
+#include "files/FileDialogs.h"
+#include "files/FileErrors.h"
+#include "files/FileNames.h"
+#include "files/WholeFile.h"
+#include "interaction/Canvas.h"
+#include "interaction/History.h"
+#include "interaction/Placement.h"
+
+namespace vortalis {
+
+namespace {
+
+// The current point and the piece on it drawn over the picture; no full redraw.
+void DrawCurrentPoint(App& app) {
+  BeginBoundedDrawing(app);
+  app.renderer.DrawPointCopies(0, 0, 1, 0, 0, app.store.CurrentPoint, DrawMode::Final);
+  app.Vtl.update();
+  EndBoundedDrawing(app);
+}
+
+// The piece hung on the current point of the user's design, 0 when none.
+int PieceAtCurrentPoint(const DesignStore& s) {
+  if (s.CurrentPoint < 1 || s.CurrentPoint > kMaxPoint) return 0;
+  const int piece = s.PointLink[0][s.CurrentPoint];
+  return piece >= 1 && piece <= kMaxLayer ? piece : 0;
+}
+
+}  // namespace
+
+void OpenCompositeWindow(App& app) {
+  DesignStore& s = app.store;
+  // A keyboard placement ends where it is; its point is drawn for good so that no preview is
+  // left standing over the picture.
+  if (s.Placing) DrawCurrentPoint(app);
+  s.Placing = false;
+  SetKeyboardMode(app, false);
+  if (s.CurrentPoint < 1) {
+    // A centre point of one part in black gives the piece a point to hang on.
+    s.CurrentPoint = s.LayerCount[0] = 1;
+    s.PointX[0][1] = s.PointY[0][1] = 0;
+    s.PointRepeats[0][1] = 1;
+    s.PointColor[0][1] = 0;
+    s.Bilateral[0][1] = kFalse;
+    // A piece hung on the point that was overwritten goes with it.
+    FreeLayer(s, s.PointLink[0][1]);
+    s.PointLink[0][1] = 0;
+    // Counted as placed, so that Redo brings it back after it is undone.
+    if (s.HighestPoint < 1) s.HighestPoint = 1;
+  }
+  app.Compost.setWindowTitle(kCompostCaption);
+  s.LastLayer = s.CommittedLayers;
+  app.Compost.ShowSize->setText(QString::fromStdString(SizeText(BarSize(kOpeningSizeBar))));
+  app.Compost.SizeBar->setValue(kOpeningSizeBar);
+  app.Compost.show();
+  app.Status.hide();
+}
+
+void LoadPiece(App& app) {
+  DesignStore& s = app.store;
+  CompostWindow& window = app.Compost;
+  // The first design file here, by its own name: lower-cased it would name another file where
+  // letter case counts.
+  if (window.CompositePath.empty()) window.CompositePath = FirstFileMatching("*.vtl");
+  std::string title = ProperFileTitle(window.CompositePath);
+  Logical failure = kFalse;
+  ChooseFileName(app, FileDialogKind::Open, failure, "Load Vortalis File for Composite",
+                 kLoadComposite, ".vtl", window.CompositePath, title);
+  if (failure != kFalse || window.CompositePath.empty()) return;
+
+  // A second load in the same opening replaces the first with everything hung on it.
+  RemoveTentativeLayers(s);
+  CompactCommittedLayers(s);
+  s.LastLayer = s.CommittedLayers;
+
+  std::string text;
+  const bool read =
+      ReadWholeFile(window.CompositePath, text) &&
+      ReadPieceText(app, text, window.ShowSize->text().toStdString()) == PieceRead::Done;
+  if (!read) {
+    ReportFileError(app, "Load File");
+    window.CompositePath.clear();
+    return;
+  }
+  window.setWindowTitle(QString::fromStdString("Composite: " + title));
+  DrawCurrentPoint(app);
+}
+
+void SizeBarChange(App& app, int value) {
+  app.Compost.ShowSize->setText(QString::fromStdString(SizeText(BarSize(value))));
+}
+
+void ApplySize(App& app) {
+  DesignStore& s = app.store;
+  const int piece = PieceAtCurrentPoint(s);
+  if (piece > 0) {
+    float size = 0;
+    if (!ReadSizeText(app.Compost.ShowSize->text().toStdString(), size)) {
+      app.services.Beep();  // nothing to apply: the piece keeps its size and the picture stays
+      return;
+    }
+    s.LayerScale[piece] = size;
+  }
+  RedrawTo(app, s.CurrentPoint);
+}
+
+void ConfirmPiece(App& app) {
+  app.store.CommittedLayers = app.store.LastLayer;
+  app.Status.show();
+  app.Compost.hide();
+  SyncPanelToPoint(app);
+}
+
+void CancelPiece(App& app) {
+  DesignStore& s = app.store;
+  app.Status.show();
+  app.Status.repaint();
+  RemoveTentativeLayers(s);
+  // Also a piece confirmed earlier: Composite followed at once by Cancel removes it.
+  FreeLayer(s, PieceAtCurrentPoint(s));
+  if (s.CurrentPoint >= 1 && s.CurrentPoint <= kMaxPoint) s.PointLink[0][s.CurrentPoint] = 0;
+  RedrawTo(app, s.CurrentPoint);
+  app.Compost.hide();
+}
+
+}  // namespace vortalis

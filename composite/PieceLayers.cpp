@@ -1,0 +1,90 @@
+#include "composite/PieceLayers.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vortalis {
+
+namespace {
+
+bool IsComposite(int layer) {
+  return layer >= 1 && layer <= kMaxLayer;
+}
+
+// Every link in the tables that names `from` names `to` instead (0 clears them).
+void RenameLinks(DesignStore& s, int from, int to) {
+  std::int16_t* links = &s.PointLink[0][0];
+  std::replace(links, links + kLayers * kPointRows, static_cast<std::int16_t>(from),
+               static_cast<std::int16_t>(to));
+}
+
+}  // namespace
+
+void FreeLayer(DesignStore& s, int layer) {
+  if (!IsComposite(layer)) return;
+  s.LayerCount[layer] = 0;
+  RenameLinks(s, layer, 0);
+  std::fill_n(s.PointLink[layer], kPointRows, std::int16_t{0});
+  // A link under a free number may name a piece that hangs elsewhere; what hangs here is what
+  // names this layer as its parent.
+  for (int piece = 1; piece <= kMaxLayer; ++piece) {
+    if (s.LayerInUse(piece) && s.LayerParent[piece] == layer) {
+      FreeLayer(s, piece);  // its count is 0 before it recurses, so a cycle ends here
+    }
+  }
+}
+
+void MoveLayer(DesignStore& s, int from, int to) {
+  if (!IsComposite(from) || !IsComposite(to) || from == to) return;
+  s.LayerCount[to] = s.LayerCount[from];
+  s.LayerParent[to] = s.LayerParent[from];
+  s.LayerAnchor[to] = s.LayerAnchor[from];
+  s.LayerScale[to] = s.LayerScale[from];
+  s.LayerCount[from] = s.LayerParent[from] = s.LayerAnchor[from] = 0;
+  s.LayerScale[from] = 0;
+  const int count = std::clamp<int>(s.LayerCount[to], 0, kMaxPoint);
+  for (int i = 1; i <= count; ++i) {
+    s.PointX[to][i] = std::exchange(s.PointX[from][i], 0.0f);
+    s.PointY[to][i] = std::exchange(s.PointY[from][i], 0.0f);
+    s.PointRepeats[to][i] = std::exchange(s.PointRepeats[from][i], std::int16_t{0});
+    s.PointColor[to][i] = std::exchange(s.PointColor[from][i], Color{0});
+    s.NoConnect[to][i] = std::exchange(s.NoConnect[from][i], kFalse);
+    s.Bilateral[to][i] = std::exchange(s.Bilateral[from][i], kFalse);
+  }
+  for (int point = 0; point < kPointRows; ++point) {
+    s.PointLink[to][point] = std::exchange(s.PointLink[from][point], std::int16_t{0});
+  }
+  RenameLinks(s, from, to);
+  for (int piece = 1; piece <= kMaxLayer; ++piece) {
+    if (s.LayerInUse(piece) && s.LayerParent[piece] == from) {
+      s.LayerParent[piece] = static_cast<std::int16_t>(to);
+    }
+  }
+}
+
+void HangPiece(DesignStore& s, int layer, int parent, int anchor) {
+  const int earlier = s.PointLink[parent][anchor];
+  s.PointLink[parent][anchor] = static_cast<std::int16_t>(layer);
+  if (earlier != layer) FreeLayer(s, earlier);
+}
+
+void RemoveTentativeLayers(DesignStore& s) {
+  for (int layer = s.CommittedLayers + 1; layer <= s.LastLayer; ++layer) FreeLayer(s, layer);
+  s.LastLayer = s.CommittedLayers;
+}
+
+void CompactCommittedLayers(DesignStore& s) {
+  const int top = s.CommittedLayers;  // the scan goes on to here while CommittedLayers falls
+  for (int i = 1; i <= top; ++i) {
+    if (s.LayerInUse(i)) continue;
+    FreeLayer(s, i);
+    for (int j = s.CommittedLayers; j > i; --j) {
+      if (!s.LayerInUse(j)) continue;
+      MoveLayer(s, j, i);
+      s.CommittedLayers = static_cast<std::int16_t>(j - 1);
+      break;
+    }
+  }
+}
+
+}  // namespace vortalis

@@ -1,0 +1,114 @@
+#include "composite/PieceReader.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "app/App.h"
+#include "composite/LayerCapacity.h"
+#include "composite/PieceLayers.h"
+#include "composite/SizeText.h"
+#include "files/format/DesignText.h"
+#include "files/format/FieldReader.h"
+
+namespace vortalis {
+
+namespace {
+
+struct LayerHeader {
+  std::int16_t layer = 0, parent = 0, anchor = 0, count = 0;
+  std::string scale;
+};
+
+bool ReadLayerHeader(FieldReader& fields, LayerHeader& h) {
+  return fields.ReadInt16(h.layer) && fields.ReadInt16(h.parent) && fields.ReadInt16(h.anchor) &&
+         fields.ReadFieldText(h.scale) && fields.ReadInt16(h.count);
+}
+
+// The file's own numbers must name its own tables: pieces 1..32 on layers 0..32.
+bool InFileTables(const LayerHeader& h) {
+  return h.layer >= 1 && h.layer <= kMaxLayer && h.parent >= 0 && h.parent <= kMaxLayer &&
+         h.anchor >= 0 && h.anchor <= kMaxPoint && h.count >= 0 && h.count <= kMaxPoint;
+}
+
+// On a failure the layer keeps only the points that were read.
+bool ReadLayerPoints(FieldReader& fields, DesignStore& s, int layer, int count) {
+  for (int i = 1; i <= count; ++i) {
+    if (!ReadPointRecord(fields, s, layer, i)) {
+      s.LayerCount[layer] = static_cast<std::int16_t>(i - 1);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool SkipLayerPoints(FieldReader& fields, int count) {
+  for (int i = 1; i <= count; ++i) {
+    if (!SkipPointRecord(fields)) return false;
+  }
+  return true;
+}
+
+// Free numbers above the committed layers lose every old link, and so does what hangs on them.
+void CleanFreeLayersAbove(DesignStore& s, int committed) {
+  for (int layer = committed + 1; layer <= kMaxLayer; ++layer) {
+    if (!s.LayerInUse(layer)) FreeLayer(s, layer);
+  }
+}
+
+// The file's pieces, while any character is left. False on a failed read.
+bool ReadFileLayers(App& app, FieldReader& fields) {
+  DesignStore& s = app.store;
+  while (fields.AnyCharacterLeft()) {
+    LayerHeader h;
+    if (!ReadLayerHeader(fields, h)) return true;  // a cut-short header ends the file quietly
+    if (!InFileTables(h)) return false;
+    const int layer = s.CommittedLayers + h.layer + 1;
+    const int parent = s.CommittedLayers + h.parent + 1;
+    // A piece whose parent was left out is left out too.
+    if (CheckLayerCapacity(app, std::max(layer, parent))) {
+      if (!SkipLayerPoints(fields, h.count)) return false;
+      continue;
+    }
+    float scale = 0;
+    if (!ReadSizeText(h.scale, scale)) return false;
+    if (s.LayerInUse(layer)) return false;  // a layer given twice: a damaged file
+    s.LastLayer = std::max<std::int16_t>(s.LastLayer, static_cast<std::int16_t>(layer));
+    s.LayerCount[layer] = h.count;
+    s.LayerParent[layer] = static_cast<std::int16_t>(parent);
+    s.LayerAnchor[layer] = h.anchor;
+    s.LayerScale[layer] = scale;
+    HangPiece(s, layer, parent, h.anchor);
+    if (!ReadLayerPoints(fields, s, layer, h.count)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+PieceRead ReadPieceText(App& app, std::string_view text, const std::string& sizeText) {
+  DesignStore& s = app.store;
+  FieldReader fields(text);
+  std::int16_t count = 0;
+  std::int32_t background = 0;  // read and not used
+  if (!fields.ReadInt16(count) || !fields.ReadInt32(background)) return PieceRead::Failed;
+  if (count < 0 || count > kMaxPoint) return PieceRead::Failed;
+
+  const int piece = s.LastLayer + 1;
+  if (CheckLayerCapacity(app, piece)) return PieceRead::Done;
+  float scale = 0;
+  if (!ReadSizeText(sizeText, scale)) return PieceRead::Failed;
+
+  CleanFreeLayersAbove(s, s.CommittedLayers);
+  s.LastLayer = static_cast<std::int16_t>(piece);
+  s.LayerCount[piece] = count;
+  s.LayerParent[piece] = 0;
+  s.LayerAnchor[piece] = s.CurrentPoint;
+  s.LayerScale[piece] = scale;
+  HangPiece(s, piece, 0, s.CurrentPoint);
+
+  const bool read = ReadLayerPoints(fields, s, piece, count) && ReadFileLayers(app, fields);
+  CleanFreeLayersAbove(s, s.CommittedLayers);  // a layer left empty must not keep a link
+  return read ? PieceRead::Done : PieceRead::Failed;
+}
+
+}  // namespace vortalis

@@ -1,0 +1,15 @@
+// Opening the design named on the command line at start-up.
+#pragma once
+
+#include <string>
+
+namespace vortalis {
+
+struct App;
+
+// The whole command line is one name. Opens that file if it exists, else the name with ".vtl"
+// added, else the one file of its folder that matches either in any letter case. LoadPath and
+// SavePath become the path opened; a file that is not there fails the read as any other.
+void OpenFromCommandLine(App& app, const std::string& commandLine);
+
+}  // namespace vortalis

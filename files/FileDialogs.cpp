@@ -1,0 +1,118 @@
+// Running a standard file dialog until it gives an acceptable name, and finding design files in
+// the current directory.
+#include "files/FileDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "app/App.h"
+#include "files/ExampleFolders.h"
+#include "files/FileErrors.h"
+#include "files/FileNames.h"
+
+namespace vortalis {
+
+namespace {
+
+// The file's own name: what follows the last "/".
+std::string OwnName(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The folder part of a path with its closing "/", empty when the path names no folder.
+std::string FolderPart(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool EndsWithExtension(const std::string& ownName, const std::string& extension) {
+  return QString::fromStdString(ownName).endsWith(QString::fromStdString(extension),
+                                                  Qt::CaseInsensitive);
+}
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+  return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
+}
+
+// A name is acceptable with no "." at all or ending in the extension. Only the file's own name
+// is judged, so a folder such as "designs.old" does not matter.
+bool Acceptable(const std::string& ownName, const std::string& extension) {
+  return ownName.find('.') == std::string::npos || EndsWithExtension(ownName, extension);
+}
+
+// The dialog offers title + extension. When fileName already is a file of that title, it is
+// offered itself, so its folder and letter case survive on file systems that tell cases apart.
+std::string Offer(const std::string& fileName, const std::string& title,
+                  const std::string& extension) {
+  const std::string ownName = OwnName(fileName);
+  if (SameNameIgnoringCase(ProperFileTitle(ownName), title) &&
+      EndsWithExtension(ownName, extension)) {
+    return fileName;
+  }
+  return FolderPart(fileName) + title + extension;
+}
+
+// Activation comes as a window-system event: let it land before the dialog opens, without
+// taking the user's clicks or keys meanwhile.
+void Activate(QWidget& window) {
+  window.activateWindow();
+  window.setFocus();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace
+
+void ChooseFileName(App& app, FileDialogKind kind, Logical& failure, const std::string& name,
+                    const FileDialogSetup& dialog, const std::string& extension,
+                    std::string& fileName, std::string& title) {
+  const QPointer<QWidget> active = QApplication::activeWindow();
+  Activate(app.Colors);
+
+  failure = kFalse;
+  const std::string entryName = fileName;
+  if (fileName == kUntitled) fileName = title = "File1";
+
+  FileDialogRequest request;
+  request.kind = kind;
+  request.title = dialog.title;
+  request.filter = dialog.filter;
+  request.defaultExtension = dialog.defaultExtension;
+  // Open dialogs also lead to the demo designs.
+  if (kind == FileDialogKind::Open) request.places = ExampleFolders();
+
+  for (;;) {
+    request.fileName = Offer(fileName, title, extension);
+    const FileDialogResult chosen = app.services.RunFileDialog(request);
+    if (!chosen.accepted) {
+      failure = kTrue;
+      app.services.Beep();
+      fileName = entryName;
+      break;
+    }
+    const std::string ownName =
+        chosen.fileTitle.empty() ? OwnName(chosen.fileName) : chosen.fileTitle;
+    // The title form is for the title only: the file is the one chosen, folder and case kept.
+    fileName = chosen.fileName;
+    if (ownName.find('.') == std::string::npos) fileName += extension;
+    title = ProperFileTitle(ownName);
+    if (!Acceptable(ownName, extension)) {
+      ReportFileError(app, name);
+    } else if (!chosen.fileName.empty()) {
+      break;
+    }
+  }
+
+  if (active) Activate(*active);
+}
+
+std::string FirstFileMatching(const std::string& pattern) {
+  const QStringList names = QDir::current().entryList(QStringList{QString::fromStdString(pattern)},
+                                                      QDir::Files, QDir::Name | QDir::IgnoreCase);
+  return names.isEmpty() ? std::string() : names.first().toStdString();
+}
+
+}  // namespace vortalis

@@ -1,0 +1,62 @@
+// Save BMP and Print: the retained picture of the drawing window, never the preview.
+#include "files/PictureOutput.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QString>
+
+#include "app/App.h"
+#include "files/FileDialogs.h"
+#include "files/FileNames.h"
+
+namespace vortalis {
+
+namespace {
+
+// Bitmap names are offered in lower case: Rose gives rose.bmp.
+std::string BitmapTitle(const std::string& text) {
+  return QString::fromStdString(ProperFileTitle(text)).toLower().toStdString();
+}
+
+}  // namespace
+
+void SaveBitMapClick(App& app) {
+  DesignStore& s = app.store;
+  std::string bitmapTitle;
+  if (s.BitmapPath.empty()) {
+    bitmapTitle = BitmapTitle(s.DesignTitle);
+    if (bitmapTitle == kUntitled) bitmapTitle = "File1";
+    s.BitmapPath = bitmapTitle + ".bmp";
+  } else {
+    // Later exports offer the file chosen last rather than a bare ".bmp".
+    bitmapTitle =
+        BitmapTitle(QFileInfo(QString::fromStdString(s.BitmapPath)).fileName().toStdString());
+  }
+  Logical failure = kFalse;
+  ChooseFileName(app, FileDialogKind::Save, failure, "Save Bitmap File", kSaveBMP, ".bmp",
+                 s.BitmapPath, bitmapTitle);
+  if (s.BitmapPath.empty() || failure != kFalse) return;
+
+  // Written beside the old file and swapped in only when complete, so a failure keeps it.
+  QSaveFile file(QString::fromStdString(s.BitmapPath));
+  if (!file.open(QIODevice::WriteOnly) || !app.Vtl.Picture().save(&file, "BMP") || !file.commit()) {
+    app.services.Beep();
+  }
+}
+
+void PrintItClick(App& app) {
+  switch (app.services.Print(app.Vtl.Picture())) {
+    case PrintResult::Printed:
+      return;
+    case PrintResult::NoPrinter:
+      app.services.Beep();
+      app.services.ShowMessage(kNoPrinterText, kPrintTitle, MessageButtons::Ok);
+      return;
+    case PrintResult::Failed:
+      app.services.Beep();
+      app.services.ShowMessage(kPrintFailedText, kPrintTitle, MessageButtons::Ok);
+      return;
+  }
+}
+
+}  // namespace vortalis

@@ -1,0 +1,20 @@
+// The picture leaving the program: exported as a BMP file or printed.
+#pragma once
+
+namespace vortalis {
+
+struct App;
+
+inline constexpr const char* kPrintTitle = "Vortalis Print";
+inline constexpr const char* kNoPrinterText = "No printer is available.";
+inline constexpr const char* kPrintFailedText = "The design could not be printed.";
+
+// "Save BMP": the Save dialog, then the drawn picture, without the preview, as a BMP file.
+// Neither asks about nor clears unsaved changes.
+void SaveBitMapClick(App& app);
+
+// "Print": the picture to the default printer, no dialog. No printer, or a failed job, beeps
+// and says so.
+void PrintItClick(App& app);
+
+}  // namespace vortalis

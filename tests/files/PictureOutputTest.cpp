@@ -1,0 +1,102 @@
+// Save BMP and Print with scripted services: the file holds the picture's pixels, failures beep,
+// and neither asks about nor clears unsaved changes.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "files/PictureOutput.h"
+#include "tests/files/FileCommandsFixture.h"
+
+namespace vortalis {
+namespace {
+
+using PictureOutputTest = FileCommandsFixture;
+
+TEST_F(PictureOutputTest, SaveBmpWritesThePicturesPixels) {
+  services.dialogAnswers.push_back(Chosen(Path("pic")));
+  Start();
+  store().PenColor = 0x0000FFFF;  // yellow on black, so the strokes show
+  Draw(3);
+  Click(app->Status.SaveBitMap);
+
+  EXPECT_EQ(store().BitmapPath, Path("pic.bmp"));
+  QFile file(QString::fromStdString(Path("pic.bmp")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.read(2), "BM");
+  file.close();
+  QImage saved;
+  ASSERT_TRUE(saved.load(file.fileName(), "BMP"));
+  const QImage picture = app->Vtl.Picture().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(saved.size(), picture.size());
+  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), picture);
+  int strokePixels = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) strokePixels += picture.pixel(x, y) == 0xFFFFFF00u;
+  }
+  EXPECT_GT(strokePixels, 0) << "the strokes drawn are part of the picture";
+
+  EXPECT_TRUE(store().Modified);
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(services.beeps, 0);
+}
+
+TEST_F(PictureOutputTest, SaveBmpThatCannotBeWrittenBeepsAndKeepsTheName) {
+  services.dialogAnswers.push_back(Chosen(Path("no/such/folder/pic.bmp")));
+  Start();
+  Draw(1);
+  Click(app->Status.SaveBitMap);
+
+  EXPECT_EQ(services.beeps, 1);
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(store().BitmapPath, Path("no/such/folder/pic.bmp"));
+  EXPECT_TRUE(store().Modified);
+}
+
+struct PrintCase {
+  const char* label;
+  PrintResult answer;
+  int beeps;
+  const char* message;  // nullptr: none
+};
+
+// Test output names the case rather than dumping its bytes.
+std::ostream& operator<<(std::ostream& out, const PrintCase& c) {
+  return out << c.label;
+}
+
+const PrintCase kPrintCases[] = {
+    {"Printed", PrintResult::Printed, 0, nullptr},
+    {"NoPrinter", PrintResult::NoPrinter, 1, kNoPrinterText},
+    {"Failed", PrintResult::Failed, 1, kPrintFailedText},
+};
+
+class PrintOutcomeTest : public FileCommandsFixture,
+                         public ::testing::WithParamInterface<PrintCase> {};
+
+TEST_P(PrintOutcomeTest, PrintsAtOnceAndSaysWhenItCannot) {
+  const PrintCase& c = GetParam();
+  services.printAnswer = c.answer;
+  Start();
+  Draw(2);
+  Click(app->Status.PrintIt);
+
+  EXPECT_EQ(services.prints, 1);
+  EXPECT_TRUE(services.dialogs.empty());
+  EXPECT_EQ(services.beeps, c.beeps);
+  if (c.message) {
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, c.message);
+    EXPECT_EQ(services.messages[0].title, kPrintTitle);
+    EXPECT_EQ(services.messages[0].buttons, MessageButtons::Ok);
+  } else {
+    EXPECT_TRUE(services.messages.empty());
+  }
+  EXPECT_TRUE(store().Modified);
+  EXPECT_EQ(store().CurrentPoint, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, PrintOutcomeTest, ::testing::ValuesIn(kPrintCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace vortalis

@@ -1,0 +1,238 @@
+// Printing for real: the Print button through Qt and a running CUPS to the cups-pdf printer.
+// The PDF it writes must hold the picture, as large as the page allows and centred. Skipped,
+// saying why, where no CUPS can be started here.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <optional>
+#include <set>
+
+#include "app/App.h"
+#include "tests/support/AppFixture.h"
+#include "ui/QtServices.h"
+
+namespace vortalis {
+namespace {
+
+constexpr int kCommandTimeoutMs = 20000;
+constexpr int kPdfTimeoutMs = 60000;
+constexpr int kDpi = 30;  // pixels per inch of the rendered page
+const char* const kPpd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
+
+// Runs a program to its end, or kills it after the timeout. Returns its output, or nothing when
+// it failed.
+std::optional<QString> RunTool(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(program, arguments);
+  if (!process.waitForStarted(kCommandTimeoutMs)) return std::nullopt;
+  if (!process.waitForFinished(kCommandTimeoutMs)) {
+    process.kill();
+    process.waitForFinished(kCommandTimeoutMs);
+    return std::nullopt;
+  }
+  const QString output = QString::fromLocal8Bit(process.readAll());
+  if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    return std::nullopt;
+  }
+  return output;
+}
+
+bool SchedulerRunning() {
+  const auto output = RunTool("lpstat", {"-r"});
+  return output && output->contains("scheduler is running");
+}
+
+// Where cups-pdf puts its files: its configured Out folder, ~/PDF, the anonymous folder.
+QStringList PdfFolders() {
+  QStringList folders{QDir::homePath() + "/PDF", "/var/spool/cups-pdf/ANONYMOUS"};
+  QFile conf("/etc/cups/cups-pdf.conf");
+  if (conf.open(QIODevice::ReadOnly)) {
+    for (const QString& line : QString::fromLocal8Bit(conf.readAll()).split('\n')) {
+      if (!line.startsWith("Out ")) continue;
+      folders << line.mid(4).trimmed().replace("${HOME}", QDir::homePath());
+    }
+  }
+  return folders;
+}
+
+std::set<QString> PdfsNow() {
+  std::set<QString> pdfs;
+  for (const QString& folder : PdfFolders()) {
+    for (const QFileInfo& f : QDir(folder).entryInfoList({"*.pdf"}, QDir::Files)) {
+      pdfs.insert(f.absoluteFilePath());
+    }
+  }
+  return pdfs;
+}
+
+// A PDF that was not there before and has stopped growing, within the timeout.
+QString AwaitNewPdf(const std::set<QString>& before) {
+  QElapsedTimer clock;
+  clock.start();
+  qint64 lastSize = -1;
+  QString candidate;
+  while (clock.elapsed() < kPdfTimeoutMs) {
+    for (const QString& pdf : PdfsNow()) {
+      if (!before.count(pdf)) candidate = pdf;
+    }
+    if (!candidate.isEmpty()) {
+      const qint64 size = QFileInfo(candidate).size();
+      if (size > 0 && size == lastSize) return candidate;
+      lastSize = size;
+    }
+    QTest::qWait(500);
+  }
+  return candidate;
+}
+
+class PrintCupsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureApplication();
+    if (!SchedulerRunning()) {
+      if (geteuid() != 0) GTEST_SKIP() << "CUPS is not running and only root can start it";
+      for (const char* needed :
+           {"/usr/sbin/cupsd", "/usr/sbin/lpadmin", "/usr/lib/cups/backend/cups-pdf", kPpd}) {
+        if (!QFileInfo::exists(needed)) GTEST_SKIP() << needed << " is missing";
+      }
+      cupsd_.setProcessChannelMode(QProcess::ForwardedChannels);
+      cupsd_.start("/usr/sbin/cupsd", {"-f"});  // in the foreground, so it is our child
+      if (!cupsd_.waitForStarted(kCommandTimeoutMs)) GTEST_SKIP() << "cupsd does not start";
+      QElapsedTimer clock;
+      clock.start();
+      while (!SchedulerRunning() && clock.elapsed() < kCommandTimeoutMs) QTest::qWait(200);
+      if (!SchedulerRunning()) GTEST_SKIP() << "cupsd started but does not answer";
+    }
+    if (!QFileInfo::exists(kPpd)) GTEST_SKIP() << kPpd << " is missing";
+    ASSERT_TRUE(RunTool("/usr/sbin/lpadmin", {"-p", "PDF", "-v", "cups-pdf:/", "-E", "-P", kPpd}));
+    ASSERT_TRUE(RunTool("/usr/sbin/lpadmin", {"-d", "PDF"}));
+  }
+
+  void TearDown() override {
+    if (cupsd_.state() == QProcess::NotRunning) return;
+    cupsd_.terminate();  // SIGTERM to the cupsd this test started, by its process id
+    if (!cupsd_.waitForFinished(kCommandTimeoutMs)) {
+      cupsd_.kill();
+      cupsd_.waitForFinished(kCommandTimeoutMs);
+    }
+  }
+
+  QProcess cupsd_;
+};
+
+// A page rendered to pixels, and the box of its non-white ones.
+struct RenderedPage {
+  QImage image;
+  QRect inked;
+};
+
+std::optional<RenderedPage> RenderFirstPage(const QString& pdf, const QString& folder) {
+  const QString base = folder + "/page";
+  if (!RunTool("pdftoppm",
+               {"-r", QString::number(kDpi), "-png", "-singlefile", "-f", "1", pdf, base})) {
+    return std::nullopt;
+  }
+  RenderedPage page;
+  if (!page.image.load(base + ".png")) return std::nullopt;
+  page.image = page.image.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < page.image.height(); ++y) {
+    for (int x = 0; x < page.image.width(); ++x) {
+      const QRgb p = page.image.pixel(x, y);
+      if (qRed(p) < 230 || qGreen(p) < 230 || qBlue(p) < 230) page.inked |= QRect(x, y, 1, 1);
+    }
+  }
+  return page;
+}
+
+TEST_F(PrintCupsTest, PrintButtonPrintsThePictureLargeAndCentredOnTheDefaultPrinter) {
+  ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), "PDF");
+
+  // A design on a blue background (0x00BBGGRR), so the picture stands out on white paper.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString design = dir.filePath("blue.vtl");
+  QFile file(design);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(" 0             16711680 \r\n");
+  file.close();
+
+  QtServices services;
+  App app(services);
+  ConnectWindows(app);
+  // Nothing modal may wait for a user here: close it and fail.
+  int modalsClosed = 0;
+  QTimer watchdog;
+  QObject::connect(&watchdog, &QTimer::timeout, [&modalsClosed] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      ++modalsClosed;
+      modal->close();
+    }
+  });
+  watchdog.start(200);
+  Main(app, design.toStdString());
+  ASSERT_EQ(app.store.BackgroundColor, 16711680);
+
+  const std::set<QString> before = PdfsNow();
+  QTest::mouseClick(app.Status.PrintIt, Qt::LeftButton);
+  EXPECT_EQ(modalsClosed, 0) << "printing showed a message";
+
+  const QString pdf = AwaitNewPdf(before);
+  ASSERT_FALSE(pdf.isEmpty()) << "no PDF appeared in " << PdfFolders().join(", ").toStdString();
+  const struct RemoveAtEnd {
+    QString path;
+    ~RemoveAtEnd() { QFile::remove(path); }
+  } removeAtEnd{pdf};
+  QFile written(pdf);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  const QByteArray bytes = written.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF-"));
+  EXPECT_GT(bytes.size(), 1000);
+
+  if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) {
+    GTEST_SKIP() << "pdftoppm is missing: the page itself was not looked at";
+  }
+  const auto page = RenderFirstPage(pdf, dir.path());
+  ASSERT_TRUE(page);
+  const QRect& inked = page->inked;
+  ASSERT_FALSE(inked.isEmpty()) << "the page is blank";
+
+  // The picture as large as fits the printer's printable area, centred in it, in the pixels of
+  // the page rendered at kDpi.
+  QPrinter printer(QPrinterInfo::defaultPrinter());
+  const QRectF printable = printer.pageRect(QPrinter::Point);
+  QSizeF fitted = QSizeF(app.Vtl.Picture().size());
+  fitted.scale(printable.size(), Qt::KeepAspectRatio);
+  const double toPixels = kDpi / 72.0;
+  const QRectF expected((printable.x() + (printable.width() - fitted.width()) / 2) * toPixels,
+                        (printable.y() + (printable.height() - fitted.height()) / 2) * toPixels,
+                        fitted.width() * toPixels, fitted.height() * toPixels);
+  EXPECT_NEAR(page->image.width(), printer.paperRect(QPrinter::Point).width() * toPixels, 1.5);
+  EXPECT_NEAR(inked.left(), expected.left(), 1.5);
+  EXPECT_NEAR(inked.top(), expected.top(), 1.5);
+  EXPECT_NEAR(inked.width(), expected.width(), 1.5);
+  EXPECT_NEAR(inked.height(), expected.height(), 1.5);
+
+  const QRgb middle = page->image.pixel(inked.center());
+  EXPECT_GT(qBlue(middle), 180);
+  EXPECT_LT(qRed(middle), 80);
+  EXPECT_LT(qGreen(middle), 80);
+}
+
+}  // namespace
+}  // namespace vortalis

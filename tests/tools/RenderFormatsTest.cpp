@@ -1,0 +1,179 @@
+// Each output format of vortalis-render from one small design with a piece.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <QXmlStreamReader>
+#include <map>
+
+#include "tests/support/AppFixture.h"
+#include "tests/tools/ToolRun.h"
+
+namespace vortalis {
+namespace {
+
+// 0x00BBGGRR for red 51, green 102, blue 153.
+constexpr int kBackground = 153 << 16 | 102 << 8 | 51;
+const QRgb kBackgroundPixel = qRgb(51, 102, 153);
+
+// The worked example draws 12 dots and 12 lines of its own (six parts, mirrored) and, at each of
+// the 12 copies of point 2, the piece's 4 dots and 4 lines.
+constexpr int kLines = 12 + 12 * 4;
+constexpr int kDots = 12 + 12 * 4;
+
+class RenderFormatsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureApplication();
+    ASSERT_TRUE(dir.isValid());
+    design = dir.filePath("worked.vtl");
+    WriteBytes(design, WorkedExampleOn(kBackground));
+  }
+  QString Output(const QString& name) { return dir.filePath(name); }
+  ToolRun Render(const QString& output, QStringList more = {}) {
+    return RunRender(QStringList{design, output} + more);
+  }
+
+  QTemporaryDir dir;
+  QString design;
+};
+
+struct RasterCase {
+  const char* name;
+  QStringList options;
+  int side;
+};
+void PrintTo(const RasterCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RasterOutputTest : public RenderFormatsTest,
+                         public ::testing::WithParamInterface<RasterCase> {};
+
+TEST_P(RasterOutputTest, HoldsTheDesignOnItsBackgroundAtTheAskedSize) {
+  const RasterCase& c = GetParam();
+  const QString out = Output(c.name);
+  const ToolRun run = Render(out, c.options);
+  ASSERT_EQ(run.status, 0) << run.err.constData();
+  EXPECT_TRUE(run.err.isEmpty()) << run.err.constData();
+  QImage image(out);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(c.side, c.side));
+  image = image.convertToFormat(QImage::Format_RGB32);
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+  }
+  EXPECT_EQ(image.pixel(0, 0), kBackgroundPixel);
+  EXPECT_GT(counts[kBackgroundPixel], c.side * c.side / 2);
+  EXPECT_GT(counts[qRgb(0, 255, 0)], 0) << "the lines of point 2";
+  EXPECT_GT(counts[qRgb(0, 0, 255)], 0) << "the piece";
+  // Nothing but the background and the three colours of the design.
+  for (const auto& [pixel, count] : counts) {
+    EXPECT_TRUE(pixel == kBackgroundPixel || pixel == qRgb(255, 0, 0) || pixel == qRgb(0, 255, 0) ||
+                pixel == qRgb(0, 0, 255))
+        << std::hex << pixel;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RasterOutputTest,
+                         ::testing::Values(RasterCase{"default.png", {}, 379},
+                                           RasterCase{"default.bmp", {}, 379},
+                                           RasterCase{"small.png", {"--size", "64"}, 64},
+                                           RasterCase{"joined.bmp", {"--size=200"}, 200},
+                                           RasterCase{"upper.PNG", {"--size", "1000"}, 1000}),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           name[name.find('.')] = '_';
+                           return name;
+                         });
+
+TEST_F(RenderFormatsTest, PngAndBmpHoldTheSamePixels) {
+  ASSERT_EQ(Render(Output("a.png"), {"--size", "257"}).status, 0);
+  ASSERT_EQ(Render(Output("a.bmp"), {"--size", "257"}).status, 0);
+  const QImage png(Output("a.png")), bmp(Output("a.bmp"));
+  ASSERT_FALSE(png.isNull());
+  EXPECT_EQ(DifferingPixels(png, bmp), 0);
+}
+
+TEST_F(RenderFormatsTest, SvgHasOneElementPerStrokeInItsColour) {
+  const QString out = Output("worked.svg");
+  const ToolRun run = Render(out);
+  ASSERT_EQ(run.status, 0) << run.err.constData();
+
+  QXmlStreamReader xml(ReadBytes(out));
+  std::map<QString, int> lines, dots;
+  int rects = 0;
+  QString viewBox, backgroundFill;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const auto attributes = xml.attributes();
+    if (xml.name() == u"svg") viewBox = attributes.value("viewBox").toString();
+    if (xml.name() == u"rect") {
+      ++rects;
+      backgroundFill = attributes.value("fill").toString();
+    }
+    if (xml.name() == u"line") ++lines[attributes.value("stroke").toString()];
+    if (xml.name() == u"circle") ++dots[attributes.value("fill").toString()];
+  }
+  ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_EQ(viewBox, "0 0 5805 5805");
+  EXPECT_EQ(rects, 1);
+  EXPECT_EQ(backgroundFill, "#336699");
+  EXPECT_EQ(lines, (std::map<QString, int>{{"#00ff00", 12}, {"#0000ff", 48}}));
+  EXPECT_EQ(dots, (std::map<QString, int>{{"#ff0000", 12}, {"#0000ff", 48}}));
+  int total = 0;
+  for (const auto& [colour, count] : lines) total += count;
+  EXPECT_EQ(total, kLines);
+}
+
+QByteArray Inflate(const QByteArray& compressed) {
+  QByteArray out;
+  z_stream zs{};
+  if (inflateInit(&zs) != Z_OK) return out;
+  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
+  zs.avail_in = static_cast<uInt>(compressed.size());
+  char buffer[16384];
+  int status = Z_OK;
+  while (status == Z_OK) {
+    zs.next_out = reinterpret_cast<Bytef*>(buffer);
+    zs.avail_out = sizeof buffer;
+    status = inflate(&zs, Z_NO_FLUSH);
+    out.append(buffer, static_cast<int>(sizeof buffer - zs.avail_out));
+  }
+  inflateEnd(&zs);
+  return status == Z_STREAM_END ? out : QByteArray();
+}
+
+TEST_F(RenderFormatsTest, PdfIsOnePageWhoseTableAndStreamHoldTogether) {
+  const QString out = Output("worked.pdf");
+  const ToolRun run = Render(out);
+  ASSERT_EQ(run.status, 0) << run.err.constData();
+  const QByteArray pdf = ReadBytes(out);
+  ASSERT_TRUE(pdf.startsWith("%PDF-1."));
+  ASSERT_TRUE(pdf.endsWith("%%EOF\n"));
+  EXPECT_EQ(pdf.count("/Type /Page "), 1);
+
+  // Every entry of the cross-reference table points at the start of its object.
+  const qsizetype startxref = pdf.lastIndexOf("startxref\n");
+  ASSERT_GT(startxref, 0);
+  const qsizetype xref = pdf.mid(startxref + 10).split('\n').first().toLongLong();
+  ASSERT_TRUE(pdf.mid(xref).startsWith("xref\n0 6\n"));
+  for (int object = 1; object <= 5; ++object) {
+    const qsizetype offset = pdf.mid(xref + 9 + 20 * object, 10).toLongLong();
+    EXPECT_TRUE(pdf.mid(offset).startsWith(QByteArray::number(object) + " 0 obj\n")) << object;
+  }
+
+  // The stream's length object is its real length, and the page draws one path per stroke.
+  const qsizetype begin = pdf.indexOf("stream\n") + 7;
+  const qsizetype end = pdf.indexOf("\nendstream");
+  const qsizetype lengthAt = pdf.indexOf("5 0 obj\n") + 8;
+  EXPECT_EQ(pdf.mid(lengthAt).split('\n').first().toLongLong(), end - begin);
+  const QByteArray content = Inflate(pdf.mid(begin, end - begin));
+  ASSERT_FALSE(content.isEmpty());
+  EXPECT_EQ(content.count("l S\n"), kLines + kDots);
+  EXPECT_EQ(content.count("re f\n"), 1) << "the background";
+  EXPECT_TRUE(content.contains("0 1 0 RG\n")) << "green lines";
+}
+
+}  // namespace
+}  // namespace vortalis

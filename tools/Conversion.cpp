@@ -1,0 +1,186 @@
+#include "tools/Conversion.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "core/PixelImage.h"
+#include "core/PixelSurface.h"
+#include "core/Renderer.h"
+#include "files/format/DesignText.h"
+#include "tools/FramePattern.h"
+#include "tools/OutputFile.h"
+#include "tools/PdfSurface.h"
+#include "tools/RasterFiles.h"
+#include "tools/SvgSurface.h"
+
+namespace vortalis {
+
+namespace {
+
+// The renderer as the drawing window runs it for a full redraw: final mode, layer 0 from the
+// centre at scale 1, pieces included.
+class DesignPainter {
+ public:
+  DesignPainter(DesignStore& store, DrawingSurface& surface, ConversionResult& result)
+      : store_(store), surface_(surface), renderer_(store, surface), result_(result) {
+    renderer_.SetPointFailedHandler([this] { ++result_.pointsLeftOut; });
+    renderer_.StartBudget(kStrokeBudget);
+  }
+  ~DesignPainter() { result_.incomplete = renderer_.BudgetExhausted(); }
+
+  void ClearCanvas() { surface_.Clear(store_.BackgroundColor); }
+  void DrawAll() { renderer_.DrawLayer(0, 0, 1, 0, 0, DrawMode::Final); }
+  // Drawing the points one by one in order paints exactly what drawing them all at once does.
+  void DrawPoint(int point) {
+    renderer_.DrawPointCopies(0, 0, 1, 0, 0, point, DrawMode::Final);
+    surface_.Refresh();
+  }
+
+ private:
+  DesignStore& store_;
+  DrawingSurface& surface_;
+  Renderer renderer_;
+  ConversionResult& result_;
+};
+
+bool Fail(ConversionResult& result, const std::string& name, std::string error) {
+  result.ok = false;
+  result.failedName = name;
+  result.error = std::move(error);
+  return false;
+}
+
+bool WritePicture(const PixelImage& image, OutputFormat format, OutputFile& file) {
+  return format == OutputFormat::Png ? WritePng(image, file) : WriteBmp(image, file);
+}
+
+// Writes the body through `write` into the temporary file of `name` and finishes it.
+template <typename Body>
+bool PrepareOutput(const std::string& name, ConversionResult& result, OutputFile& file,
+                   Body write) {
+  std::string error;
+  if (!file.Open(name, error)) return Fail(result, name, "cannot be created: " + error);
+  if (!write(file)) return Fail(result, name, "cannot be written in this format at this size");
+  if (!file.Finish(error)) return Fail(result, name, "cannot be written: " + error);
+  return true;
+}
+
+// The same, then puts the file in place.
+template <typename Body>
+bool WriteOutput(const std::string& name, ConversionResult& result, Body write) {
+  OutputFile file;
+  if (!PrepareOutput(name, result, file, write)) return false;
+  std::string error;
+  if (!file.Commit(error)) return Fail(result, name, "cannot be put in place: " + error);
+  return true;
+}
+
+bool ConvertRaster(DesignStore& store, const RenderOptions& options, ConversionResult& result) {
+  PixelImage image(options.side, options.side);
+  PixelSurface surface(image.Buffer());
+  {
+    DesignPainter painter(store, surface, result);
+    painter.ClearCanvas();
+    painter.DrawAll();
+  }
+  return WriteOutput(options.output, result,
+                     [&](OutputFile& file) { return WritePicture(image, options.format, file); });
+}
+
+// Every frame is finished in a temporary file first; they are put in place together at the end.
+bool ConvertFrames(DesignStore& store, const RenderOptions& options, ConversionResult& result) {
+  const FramePattern pattern(options.output);
+  PixelImage image(options.side, options.side);
+  PixelSurface surface(image.Buffer());
+  std::vector<OutputFile> frames;
+  std::vector<std::string> names;
+  // A frame that could never be put in place is found before any work is done.
+  for (int point = 1; point <= store.CurrentPoint; ++point) {
+    struct stat info {};
+    const std::string name = pattern.Name(point);
+    if (stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+      return Fail(result, name, "is a folder");
+    }
+  }
+  {
+    DesignPainter painter(store, surface, result);
+    painter.ClearCanvas();
+    for (int point = 1; point <= store.CurrentPoint; ++point) {
+      painter.DrawPoint(point);
+      const std::string name = pattern.Name(point);
+      OutputFile file;
+      const bool prepared = PrepareOutput(name, result, file, [&](OutputFile& out) {
+        return WritePicture(image, options.format, out);
+      });
+      if (!prepared) return false;
+      frames.push_back(std::move(file));
+      names.push_back(name);
+    }
+  }
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    std::string error;
+    if (!frames[i].Commit(error)) {
+      // All or nothing: the frames already in place go again.
+      for (std::size_t j = 0; j < i; ++j) unlink(names[j].c_str());
+      return Fail(result, names[i], "cannot be put in place: " + error);
+    }
+  }
+  result.framesWritten = static_cast<int>(frames.size());
+  return true;
+}
+
+bool FinishSurface(SvgSurface& surface) {
+  surface.Finish();
+  return true;
+}
+bool FinishSurface(PdfSurface& surface) {
+  return surface.Finish();
+}
+
+template <typename Surface>
+bool ConvertVector(DesignStore& store, const RenderOptions& options, ConversionResult& result) {
+  return WriteOutput(options.output, result, [&](OutputFile& file) {
+    Surface surface(file, options.side);
+    {
+      DesignPainter painter(store, surface, result);
+      painter.ClearCanvas();
+      painter.DrawAll();
+    }
+    return FinishSurface(surface);
+  });
+}
+
+}  // namespace
+
+ConversionResult Convert(DesignStore& store, const RenderOptions& options) {
+  ConversionResult result;
+  bool ok = false;
+  if (options.frames) {
+    ok = ConvertFrames(store, options, result);
+  } else {
+    switch (options.format) {
+      case OutputFormat::Png:
+      case OutputFormat::Bmp:
+        ok = ConvertRaster(store, options, result);
+        break;
+      case OutputFormat::Svg:
+        ok = ConvertVector<SvgSurface>(store, options, result);
+        break;
+      case OutputFormat::Pdf:
+        ok = ConvertVector<PdfSurface>(store, options, result);
+        break;
+      case OutputFormat::Vtl:
+        ok = WriteOutput(options.output, result, [&](OutputFile& file) {
+          file.Write(WriteDesignText(store));
+          return true;
+        });
+        break;
+    }
+  }
+  result.ok = ok;
+  return result;
+}
+
+}  // namespace vortalis

@@ -1,0 +1,60 @@
+#include "tools/DesignInput.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "files/format/DesignText.h"
+
+namespace vortalis {
+
+namespace {
+
+bool ReadWhole(int fd, std::string& text, std::string& error) {
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got == 0) return true;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      error = std::string("cannot be read: ") + std::strerror(errno);
+      return false;
+    }
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+}  // namespace
+
+bool LoadDesign(const std::string& path, DesignStore& store, std::string& error) {
+  // O_NONBLOCK: opening a fifo must not wait for a writer before we can refuse it.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = std::string("cannot be opened: ") + std::strerror(errno);
+    return false;
+  }
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = S_ISDIR(info.st_mode) ? "is a folder, not a design file" : "is not a regular file";
+    close(fd);
+    return false;
+  }
+  std::string text;
+  const bool read = ReadWhole(fd, text, error);
+  close(fd);
+  if (!read) return false;
+
+  const DesignReadResult result = ReadDesignText(text, store);
+  if (!result.ok) {
+    error = "line " + std::to_string(result.line) + ": " + result.reason;
+    return false;
+  }
+  store.HighestPoint = store.CurrentPoint;
+  store.LayerCount[0] = store.CurrentPoint;
+  return true;
+}
+
+}  // namespace vortalis

@@ -1,0 +1,70 @@
+// vortalis-render: draws a design without any window or display, to PNG, BMP, SVG, PDF or back
+// to ".vtl", or replays its history as numbered frames.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Renderer.h"
+#include "tools/Conversion.h"
+#include "tools/DesignInput.h"
+#include "tools/RenderOptions.h"
+
+namespace vortalis {
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kFileProblem = 1;
+constexpr int kMisuse = 2;
+
+void Complain(const std::string& name, const std::string& what) {
+  std::fprintf(stderr, "vortalis-render: %s: %s\n", name.c_str(), what.c_str());
+}
+
+int Run(int argc, char** argv) {
+  const ParseResult parsed = ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
+  switch (parsed.outcome) {
+    case ParseOutcome::Help:
+      std::fputs(UsageText(), stdout);
+      return kDone;
+    case ParseOutcome::Version:
+      std::printf("vortalis-render %s\n", VORTALIS_VERSION);
+      return kDone;
+    case ParseOutcome::Misuse:
+      std::fprintf(stderr, "vortalis-render: %s\n%s", parsed.problem.c_str(), UsageText());
+      return kMisuse;
+    case ParseOutcome::Run:
+      break;
+  }
+  const RenderOptions& options = parsed.options;
+
+  auto store = std::make_unique<DesignStore>();  // about 3 MB of fixed tables
+  std::string error;
+  if (!LoadDesign(options.design, *store, error)) {
+    Complain(options.design, error);
+    return kFileProblem;
+  }
+  const ConversionResult result = Convert(*store, options);
+  if (!result.ok) {
+    Complain(result.failedName, result.error);
+    return kFileProblem;
+  }
+  if (result.pointsLeftOut > 0) {
+    Complain(options.design,
+             std::to_string(result.pointsLeftOut) + " points left out: their number of parts is 0");
+  }
+  if (result.incomplete) {
+    Complain(options.design, kTooComplexMessage);
+  }
+  if (options.frames && result.framesWritten == 0) {
+    Complain(options.design, "the design has no points, so there are no frames");
+  }
+  return kDone;
+}
+
+}  // namespace
+}  // namespace vortalis
+
+int main(int argc, char** argv) {
+  return vortalis::Run(argc, argv);
+}
