@@ -10,5 +10,6 @@ namespace vortalis {
 void RegisterRedrawBenchmarks(std::vector<Figure>& figures);
 void RegisterPreviewBenchmarks(std::vector<Figure>& figures);
 void RegisterFileBenchmarks(std::vector<Figure>& figures);
+void RegisterStartupBenchmarks(std::vector<Figure>& figures);
 
 }  // namespace vortalis

@@ -13,12 +13,8 @@ namespace vortalis {
 
 namespace {
 
-const DesignStore& LargestFile() {
-  static const std::unique_ptr<DesignStore> store = [] {
-    auto s = LargestLayer(DesignShape::Random);
-    FillAllPieces(*s);
-    return s;
-  }();
+const DesignStore& SharedLargestFile() {
+  static const std::unique_ptr<DesignStore> store = vortalis::LargestFile();
   return *store;
 }
 
@@ -93,7 +89,7 @@ double BareRead(const std::string& text, const std::vector<bool>& floats) {
 }
 
 void WriteByDesignText(benchmark::State& state) {
-  const DesignStore& store = LargestFile();
+  const DesignStore& store = SharedLargestFile();
   for (auto _ : state) {
     std::string text = WriteDesignText(store);
     benchmark::DoNotOptimize(text.data());
@@ -102,7 +98,7 @@ void WriteByDesignText(benchmark::State& state) {
 }
 
 void WriteByToChars(benchmark::State& state) {
-  const DesignStore& store = LargestFile();
+  const DesignStore& store = SharedLargestFile();
   std::string buffer(WriteDesignText(store).size() * 2, '\0');
   for (auto _ : state) {
     benchmark::DoNotOptimize(BareWrite(store, buffer.data()));
@@ -111,7 +107,7 @@ void WriteByToChars(benchmark::State& state) {
 }
 
 void ReadByDesignText(benchmark::State& state) {
-  const std::string text = WriteDesignText(LargestFile());
+  const std::string text = WriteDesignText(SharedLargestFile());
   auto store = std::make_unique<DesignStore>();
   for (auto _ : state) {
     const DesignReadResult result = ReadDesignText(text, *store);
@@ -121,8 +117,8 @@ void ReadByDesignText(benchmark::State& state) {
 }
 
 void ReadByFromChars(benchmark::State& state) {
-  const std::string text = WriteDesignText(LargestFile());
-  const std::vector<bool> floats = FloatFields(LargestFile());
+  const std::string text = WriteDesignText(SharedLargestFile());
+  const std::vector<bool> floats = FloatFields(SharedLargestFile());
   for (auto _ : state) benchmark::DoNotOptimize(BareRead(text, floats));
 }
 

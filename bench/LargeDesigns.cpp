@@ -50,15 +50,20 @@ void HangPiece(DesignStore& store) {
   store.CommittedLayers = store.LastLayer = 1;
 }
 
-void FillAllPieces(DesignStore& store) {
+std::unique_ptr<DesignStore> LargestFile() {
+  auto store = LargestLayer(DesignShape::Random);
   for (int layer = 1; layer <= kMaxLayer; ++layer) {
-    FillLayer(store, layer, kMaxPoint, DesignShape::Random, 1 + layer % 99, layer % 2 == 0,
+    FillLayer(*store, layer, kMaxPoint, DesignShape::Random, 1 + layer % 99, layer % 2 == 0,
               static_cast<unsigned>(10 + layer));
-    store.LayerScale[layer] = 0.5f;
-    store.LayerParent[layer] = static_cast<std::int16_t>(layer - 1);
-    store.LayerAnchor[layer] = static_cast<std::int16_t>(layer);
+    store->LayerScale[layer] = 0.5f;
+    store->LayerParent[layer] = 0;
+    store->LayerAnchor[layer] = static_cast<std::int16_t>(layer);
+    store->PointLink[0][layer] = static_cast<std::int16_t>(layer);
+    store->PointRepeats[0][layer] = 1;
+    store->Bilateral[0][layer] = kFalse;
   }
-  store.CommittedLayers = store.LastLayer = kMaxLayer;
+  store->CommittedLayers = store->LastLayer = kMaxLayer;
+  return store;
 }
 
 }  // namespace vortalis

@@ -18,7 +18,8 @@ std::unique_ptr<DesignStore> LargestLayer(DesignShape shape);
 // Adds a piece of 256 points (1 part each) as layer 1, hung on the middle point of layer 0.
 void HangPiece(DesignStore& store);
 
-// Fills layers 1..32 with pieces of 4096 points each, as a file at the limit holds them.
-void FillAllPieces(DesignStore& store);
+// The largest file: layer 0 as above and 32 pieces of 4096 points, each hung on one of points
+// 1..32 of layer 0, which have one part each so that the whole stays within a drawing's budget.
+std::unique_ptr<DesignStore> LargestFile();
 
 }  // namespace vortalis

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   vortalis::RegisterRedrawBenchmarks(figures);
   vortalis::RegisterPreviewBenchmarks(figures);
   vortalis::RegisterFileBenchmarks(figures);
+  vortalis::RegisterStartupBenchmarks(figures);
   vortalis::CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   vortalis::PrintSummary(figures, reporter.Timings());

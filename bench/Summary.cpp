@@ -51,6 +51,11 @@ int PrintSummary(const std::vector<Figure>& figures, const std::map<std::string,
     const double ratio = ours / theirs;
     char target[64];
     bool met = true;
+    if (figure.maxRatio == 0 && !byCpu) {
+      std::printf("%-44s %12s %12s %8.3f  (no target)\n", figure.title.c_str(),
+                  Readable(ours).c_str(), Readable(theirs).c_str(), ratio);
+      continue;
+    }
     if (byCpu) {
       met = ours < figure.maxCpuMicros * 1e3;
       std::snprintf(target, sizeof target, "CPU < %.0f us", figure.maxCpuMicros);
