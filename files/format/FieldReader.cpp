@@ -85,7 +85,7 @@ FieldError ParseFloat(std::string_view field, float& value) {
 
 FieldReader::FieldReader(std::string_view text) : text_(text) {}
 
-void FieldReader::SkipBlanks() {
+[[gnu::always_inline]] inline void FieldReader::SkipBlanks() {
   // On locals: stores through the text could otherwise alias the members on every character.
   const char* const text = text_.data();
   const std::size_t size = text_.size();
@@ -104,7 +104,8 @@ bool FieldReader::Settle(FieldError error) {
   return error == FieldError::None;
 }
 
-bool FieldReader::StartField() {
+// Inlined, as SkipBlanks is, into each reader: a call per field cost a tenth of a file's read.
+[[gnu::always_inline]] inline bool FieldReader::StartField() {
   const int lastFieldLine = line_;
   SkipBlanks();
   if (pos_ < text_.size() && text_[pos_] == ',') {
