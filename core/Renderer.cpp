@@ -43,9 +43,9 @@ Renderer::Place Renderer::PlaceOf(float originX, float originY, float radius, fl
 }
 
 // Returns false when the point must be abandoned.
-bool Renderer::DrawCopy(int layer, int point, float angle, float scale, const Place& here,
-                        const Place& before, float copyAngle, DrawMode mode, bool dot,
-                        Color color) {
+bool Renderer::DrawCopy(int layer, int point, float angle, float scale, const Copy& copy,
+                        DrawMode mode, bool dot, Color color) {
+  const Place &here = copy.here, &before = copy.before;
   const float sx = here.screenX, sy = here.screenY;
   if (mode == DrawMode::Preview) {
     if (store_.PreviewLineCount >= kPreviewLines) return false;
@@ -68,7 +68,7 @@ bool Renderer::DrawCopy(int layer, int point, float angle, float scale, const Pl
   store_.Modified = true;
   const int piece = store_.PointLink[layer][point];
   if (piece > 0 && piece <= kMaxLayer) {
-    DrawLayer(piece, copyAngle + angle, store_.LayerScale[piece] * scale, here.x, here.y, mode);
+    DrawLayer(piece, copy.angle + angle, store_.LayerScale[piece] * scale, here.x, here.y, mode);
   }
   return true;
 }
@@ -114,33 +114,45 @@ DrawResult Renderer::DrawPointCopies(int layer, float angle, float scale, float 
     return DrawResult::Failed;
   };
 
+  // The copies are worked out a batch at a time before any is drawn: the sines and cosines run
+  // back to back, and so does the drawing, which keeps the processor busier than taking turns.
   float ac = PolarAngle(xc, yc);
   float ap = PolarAngle(xp, yp);
   float m = static_cast<float>(kRightAngle - step);
   const Place nowhere{};
-
-  for (int k = 0; k < parts; ++k) {
-    if (budgetExhausted_) break;
-    ac = ac + step;
-    ap = ap + step;
-    const Place here = PlaceOf(originX, originY, tc, ac);
-    const Place before = reuse ? last.turned[k] : dot ? nowhere : PlaceOf(originX, originY, tp, ap);
-    if (keep) last.turned[k] = here;
-    if (!DrawCopy(layer, point, angle, scale, here, before, ac, mode, dot, color)) return fail();
-    if (mirrored) {
-      const float d = m + m - step;
-      const float oc = d - ac;
-      const float op = d - ap;
-      const Place image = PlaceOf(originX, originY, tc, oc);
-      const Place imageBefore = reuseReflected ? last.reflected[k]
-                                : dot          ? nowhere
-                                               : PlaceOf(originX, originY, tp, op);
-      if (keep) last.reflected[k] = image;
-      if (!DrawCopy(layer, point, angle, scale, image, imageBefore, oc, mode, dot, color)) {
+  for (int first = 0; first < parts && !budgetExhausted_; first += kMostParts) {
+    const int count = std::min(kMostParts, parts - first);
+    Copy turned[kMostParts], reflected[kMostParts];
+    for (int k = 0; k < count; ++k) {
+      ac = ac + step;
+      ap = ap + step;
+      turned[k] = {PlaceOf(originX, originY, tc, ac),
+                   reuse ? last.turned[k]
+                   : dot ? nowhere
+                         : PlaceOf(originX, originY, tp, ap),
+                   ac};
+      if (mirrored) {
+        const float d = m + m - step;
+        const float oc = d - ac;
+        const float op = d - ap;
+        reflected[k] = {PlaceOf(originX, originY, tc, oc),
+                        reuseReflected ? last.reflected[k]
+                        : dot          ? nowhere
+                                       : PlaceOf(originX, originY, tp, op),
+                        oc};
+      }
+      m = m + step;
+    }
+    for (int k = 0; keep && k < count; ++k) {
+      last.turned[k] = turned[k].here;
+      if (mirrored) last.reflected[k] = reflected[k].here;
+    }
+    for (int k = 0; k < count && !budgetExhausted_; ++k) {
+      if (!DrawCopy(layer, point, angle, scale, turned[k], mode, dot, color)) return fail();
+      if (mirrored && !DrawCopy(layer, point, angle, scale, reflected[k], mode, dot, color)) {
         return fail();
       }
     }
-    m = m + step;
   }
   if (keep) {
     last.busy = false;

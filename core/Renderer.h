@@ -73,9 +73,16 @@ class Renderer {
     std::array<Place, kMostParts> turned, reflected;
   };
 
+  // One copy of the stroke: the copy of the point, the same copy of the previous point, and the
+  // copy's angle, handed on to a piece hung on the point.
+  struct Copy {
+    Place here, before;
+    float angle;
+  };
+
   Place PlaceOf(float originX, float originY, float radius, float angle) const;
-  bool DrawCopy(int layer, int point, float angle, float scale, const Place& here,
-                const Place& before, float copyAngle, DrawMode mode, bool dot, Color color);
+  bool DrawCopy(int layer, int point, float angle, float scale, const Copy& copy, DrawMode mode,
+                bool dot, Color color);
   bool TakeStroke();  // false once the budget is spent
 
   DesignStore& store_;
