@@ -100,8 +100,7 @@ void WalkClipped(const PixelBuffer& target, Int ax, Int ay, Int bx, Int by, std:
     return;
   }
   const Int twoMajor = dMajor + dMajor, twoMinor = dMinor + dMinor;
-  // j(u) >= jLo exactly when 2 u Dm >= (2 jLo - 1) DM, and j(u) <= jHi when 2 u Dm < (2 jHi + 1)
-  // DM.
+  // j(u) >= jLo exactly when 2u Dm >= (2 jLo - 1) DM; j(u) <= jHi when 2u Dm < (2 jHi + 1) DM.
   if (jLo > 0) uLo = std::max(uLo, ((jLo + jLo - 1) * dMajor + twoMinor - 1) / twoMinor);
   if (jHi < dMinor) uHi = std::min(uHi, ((jHi + jHi + 1) * dMajor - 1) / twoMinor);
   if (uHi < uLo) return;
