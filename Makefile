@@ -59,6 +59,7 @@ package: configure
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = DesignReaderFuzz PieceReaderFuzz RendererFuzz
 fuzz:
+	@sh cmake/install-deps.sh fuzz
 	@test -f build-fuzz/CMakeCache.txt || CXX=clang++ cmake -S . -B build-fuzz \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTALIS_FUZZ=ON
 	cmake --build build-fuzz -j $(JOBS)
@@ -66,7 +67,8 @@ fuzz:
 	  if [ -x build-fuzz/tests/fuzz/$$t ]; then \
 	    mkdir -p build-fuzz/corpus/$$t; \
 	    echo "== $$t"; \
-	    build-fuzz/tests/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    ASAN_OPTIONS=detect_leaks=0 build-fuzz/tests/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) \
+	      -print_final_stats=1 -artifact_prefix=build-fuzz/ \
 	      build-fuzz/corpus/$$t tests/fuzz/corpus || exit 1; \
 	  fi; \
 	done

@@ -3,10 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
 
 #include "app/App.h"
+#include "files/WholeFile.h"
 #include "files/format/DesignText.h"
 #include "interaction/Canvas.h"
 #include "interaction/History.h"
@@ -15,21 +14,7 @@ namespace vortalis {
 
 namespace {
 
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
-
-bool WriteWhole(const std::string& path, const std::string& text) {
-  QDir().mkpath(QFileInfo(Q(path)).absolutePath());
-  QSaveFile file(Q(path));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-      static_cast<qint64>(text.size())) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
-}
+QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -49,7 +34,8 @@ void UpdateRecovery(App& app) {
   std::string text = WriteDesignText(app.store);
   if (text == journal.lastWritten) return;
   // A cache that cannot be written must not disturb drawing; the next change tries again.
-  if (WriteWhole(journal.path, text)) journal.lastWritten = std::move(text);
+  QDir().mkpath(QFileInfo(Q(journal.path)).absolutePath());
+  if (SaveWholeFile(journal.path, text)) journal.lastWritten = std::move(text);
 }
 
 void RemoveRecovery(App& app) {
@@ -58,17 +44,15 @@ void RemoveRecovery(App& app) {
 }
 
 bool OfferRecovery(App& app) {
-  QFile file(Q(app.recovery.path));
-  if (!QFileInfo(file).isFile()) return false;
+  if (!QFileInfo(Q(app.recovery.path)).isFile()) return false;
   const MessageAnswer answer =
       app.services.ShowMessage(kRecoveryQuestion, "Vortalis", MessageButtons::YesNo);
-  if (answer != MessageAnswer::Yes || !file.open(QIODevice::ReadOnly)) {
+  std::string text;
+  if (answer != MessageAnswer::Yes || !ReadWholeFile(app.recovery.path, text)) {
     RemoveRecovery(app);
     return false;
   }
-  const QByteArray bytes = file.read(64 << 20);
-  file.close();
-  if (!ReadDesignText(std::string_view(bytes.constData(), bytes.size()), app.store).ok) {
+  if (!ReadDesignText(text, app.store).ok) {
     ResetToEmptyDesign(app);
     RemoveRecovery(app);
     return false;
@@ -76,7 +60,7 @@ bool OfferRecovery(App& app) {
   app.store.HighestPoint = app.store.CurrentPoint;
   RedrawTo(app, app.store.CurrentPoint);
   app.store.Modified = true;  // recovered, not saved: the save question still guards it
-  app.recovery.lastWritten = std::string(bytes.constData(), bytes.size());
+  app.recovery.lastWritten = std::move(text);
   return true;
 }
 

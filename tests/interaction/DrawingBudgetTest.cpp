@@ -1,9 +1,13 @@
 // Nested pieces multiply: a design that asks for more strokes than any machine can draw is cut
 // short after a fixed budget, keeps what it drew, and says so once.
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "core/PixelImage.h"
 #include "core/PixelSurface.h"
+#include "files/DesignFile.h"
+#include "files/format/DesignText.h"
 #include "interaction/Canvas.h"
 #include "tests/support/AppFixture.h"
 
@@ -78,11 +82,24 @@ TEST(DrawingBudget, PointsWithoutCopiesStillCountSoEmptyPiecesCannotStallDrawing
 
 class DrawingBudgetWindow : public AppFixture {};
 
-TEST_F(DrawingBudgetWindow, AnOverBudgetRedrawSaysSoOnceAndTheNextClickIsAnswered) {
-  Start("x");  // a name on the command line: no About window
+TEST_F(DrawingBudgetWindow, AnOverBudgetDesignLoadsSaysSoOnceAndTheNextClickIsAnswered) {
+  // The chained design as a file, loaded the way Load and the command line load it.
+  QTemporaryDir dir;
+  const std::string path = (dir.path() + "/chain.vtl").toStdString();
+  {
+    auto chained = std::make_unique<DesignStore>();
+    FillChainedPieces(*chained);
+    const std::string text = WriteDesignText(*chained);
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(text.data(), static_cast<qint64>(text.size())),
+              static_cast<qint64>(text.size()));
+  }
+  Start();
   services.messages.clear();
-  FillChainedPieces(store());
-  RedrawTo(*app, 1);
+  store().LoadPath = path;
+  ReadDesignFile(*app);
+  EXPECT_EQ(store().CommittedLayers, kMaxLayer);
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_EQ(services.messages[0].text, kTooComplexMessage);
   EXPECT_EQ(services.messages[0].title, "Vortalis");

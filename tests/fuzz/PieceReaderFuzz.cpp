@@ -1,0 +1,103 @@
+// Any text read as a piece into a design that already holds committed pieces leaves every count,
+// number and link inside the tables, and the design can still be drawn.
+#include <QApplication>
+#include <QImage>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "app/App.h"
+#include "composite/PieceReader.h"
+#include "core/PixelImage.h"
+#include "core/PixelSurface.h"
+#include "ui/Services.h"
+
+namespace {
+
+using namespace vortalis;
+
+// Messages answer OK at once; nothing here is shown.
+class SilentServices : public Services {
+ public:
+  void Beep() override {}
+  MessageAnswer ShowMessage(const std::string&, const std::string&, MessageButtons) override {
+    return MessageAnswer::Ok;
+  }
+  FileDialogResult RunFileDialog(const FileDialogRequest&) override { return {}; }
+  void ShowModal(QWidget&) override {}
+  void SetBusy(bool) override {}
+  PrintResult Print(const QImage&) override { return PrintResult::NoPrinter; }
+};
+
+void Require(bool condition) {
+  if (!condition) std::abort();
+}
+
+App& TheApp() {
+  static int argc = 1;
+  static char name[] = "fuzz";
+  static char* argv[] = {name, nullptr};
+  static QApplication* application = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QApplication(argc, argv);
+  }();
+  (void)application;
+  static SilentServices services;
+  static App app(services);
+  return app;
+}
+
+// Layer 0 of three points and committed pieces in layers 1, 2 and 4 (3 free), one nested.
+void PutCommittedDesign(DesignStore& s, int currentPoint) {
+  s.ResetLinkTables();
+  auto point = [&s](int layer, int i, float x) {
+    s.PointX[layer][i] = x;
+    s.PointY[layer][i] = -x / 2;
+    s.PointRepeats[layer][i] = 6;
+    s.PointColor[layer][i] = 0xFFFFFF;
+    s.Bilateral[layer][i] = kTrue;
+  };
+  for (int i = 1; i <= 3; ++i) point(0, i, 300.0f * i);
+  const int pieces[][3] = {{1, 0, 1}, {2, 1, 1}, {4, 0, 2}};  // layer, parent, anchor
+  for (const auto& p : pieces) {
+    s.LayerCount[p[0]] = 2;
+    s.LayerParent[p[0]] = static_cast<std::int16_t>(p[1]);
+    s.LayerAnchor[p[0]] = static_cast<std::int16_t>(p[2]);
+    s.LayerScale[p[0]] = 0.5f;
+    s.PointLink[p[1]][p[2]] = static_cast<std::int16_t>(p[0]);
+    point(p[0], 1, 100);
+    point(p[0], 2, 200);
+  }
+  s.CurrentPoint = s.LayerCount[0] = s.HighestPoint = static_cast<std::int16_t>(currentPoint);
+  s.CommittedLayers = s.LastLayer = 4;
+}
+
+void RequireInsideTables(const DesignStore& s) {
+  Require(s.LastLayer >= s.CommittedLayers && s.LastLayer <= kMaxLayer);
+  for (int layer = 0; layer < kLayers; ++layer) {
+    Require(s.LayerCount[layer] >= 0 && s.LayerCount[layer] <= kMaxPoint);
+    Require(s.LayerParent[layer] >= 0 && s.LayerParent[layer] <= kMaxLayer);
+    Require(s.LayerAnchor[layer] >= 0 && s.LayerAnchor[layer] <= kMaxPoint);
+    for (int i = 0; i < kPointRows; ++i) {
+      Require(s.PointLink[layer][i] >= 0 && s.PointLink[layer][i] <= kMaxLayer);
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  App& app = TheApp();
+  PutCommittedDesign(app.store, size % 3 + 1);
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  ReadPieceText(app, text, "0.25");
+  RequireInsideTables(app.store);
+  // Whatever was stored can be drawn, within the usual budget of strokes.
+  static PixelImage image(32, 32);
+  PixelSurface surface(image.Buffer());
+  Renderer renderer(app.store, surface);
+  renderer.StartBudget(50000);
+  renderer.DrawLayer(0, 0, 1, 0, 0, DrawMode::Final);
+  return 0;
+}
