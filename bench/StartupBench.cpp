@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -20,14 +21,26 @@ namespace vortalis {
 namespace {
 
 // A folder of its own for the designs and for the program's cache, so that no recovery file of
-// the user's is offered, and none is left behind.
-const std::string& Scratch() {
-  static const std::string folder = [] {
+// the user's is offered, and none is left behind; it goes when the benchmarks end.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
     char name[] = "/tmp/vortalis-bench-XXXXXX";
-    const char* made = mkdtemp(name);
-    return std::string(made ? made : "/tmp");
-  }();
-  return folder;
+    if (mkdtemp(name)) path_ = name;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+const std::string& Scratch() {
+  static const ScratchFolder folder;
+  return folder.Path();
 }
 
 std::string DesignFile(const char* name, const DesignStore& store) {
