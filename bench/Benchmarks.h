@@ -11,5 +11,6 @@ void RegisterRedrawBenchmarks(std::vector<Figure>& figures);
 void RegisterPreviewBenchmarks(std::vector<Figure>& figures);
 void RegisterFileBenchmarks(std::vector<Figure>& figures);
 void RegisterStartupBenchmarks(std::vector<Figure>& figures);
+void RegisterRecoveryBenchmarks(std::vector<Figure>& figures);
 
 }  // namespace vortalis

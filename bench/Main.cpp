@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   vortalis::RegisterPreviewBenchmarks(figures);
   vortalis::RegisterFileBenchmarks(figures);
   vortalis::RegisterStartupBenchmarks(figures);
+  vortalis::RegisterRecoveryBenchmarks(figures);
   vortalis::CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   vortalis::PrintSummary(figures, reporter.Timings());
