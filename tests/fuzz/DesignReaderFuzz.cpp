@@ -8,27 +8,9 @@
 
 #include "core/DesignStore.h"
 #include "files/format/DesignText.h"
+#include "tests/fuzz/StoreInvariants.h"
 
-namespace {
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
-
-void RequireInsideTables(const vortalis::DesignStore& s) {
-  using namespace vortalis;
-  Require(s.CurrentPoint >= 0 && s.CurrentPoint <= kMaxPoint);
-  Require(s.CommittedLayers >= 0 && s.CommittedLayers <= kMaxLayer);
-  for (int layer = 0; layer < kLayers; ++layer) {
-    Require(s.LayerCount[layer] >= 0 && s.LayerCount[layer] <= kMaxPoint);
-    Require(s.LayerParent[layer] >= 0 && s.LayerParent[layer] <= kMaxLayer);
-    for (int i = 0; i < kPointRows; ++i) {
-      Require(s.PointLink[layer][i] >= 0 && s.PointLink[layer][i] <= kMaxLayer);
-    }
-  }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vortalis;

@@ -11,6 +11,7 @@
 #include "composite/PieceReader.h"
 #include "core/PixelImage.h"
 #include "core/PixelSurface.h"
+#include "tests/fuzz/StoreInvariants.h"
 #include "ui/Services.h"
 
 namespace {
@@ -29,10 +30,6 @@ class SilentServices : public Services {
   void SetBusy(bool) override {}
   PrintResult Print(const QImage&) override { return PrintResult::NoPrinter; }
 };
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
 
 App& TheApp() {
   static int argc = 1;
@@ -73,18 +70,6 @@ void PutCommittedDesign(DesignStore& s, int currentPoint) {
   s.CommittedLayers = s.LastLayer = 4;
 }
 
-void RequireInsideTables(const DesignStore& s) {
-  Require(s.LastLayer >= s.CommittedLayers && s.LastLayer <= kMaxLayer);
-  for (int layer = 0; layer < kLayers; ++layer) {
-    Require(s.LayerCount[layer] >= 0 && s.LayerCount[layer] <= kMaxPoint);
-    Require(s.LayerParent[layer] >= 0 && s.LayerParent[layer] <= kMaxLayer);
-    Require(s.LayerAnchor[layer] >= 0 && s.LayerAnchor[layer] <= kMaxPoint);
-    for (int i = 0; i < kPointRows; ++i) {
-      Require(s.PointLink[layer][i] >= 0 && s.PointLink[layer][i] <= kMaxLayer);
-    }
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -93,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   ReadPieceText(app, text, "0.25");
   RequireInsideTables(app.store);
+  Require(app.store.LastLayer >= app.store.CommittedLayers && app.store.LastLayer <= kMaxLayer);
   // Whatever was stored can be drawn, within the usual budget of strokes.
   static PixelImage image(32, 32);
   PixelSurface surface(image.Buffer());

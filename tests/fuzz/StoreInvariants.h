@@ -1,0 +1,28 @@
+// What every fuzz target demands of the store after any input: every count, number and link lies
+// inside the tables, since the renderer, Cancel and the compaction index with them.
+#pragma once
+
+#include <cstdlib>
+
+#include "core/DesignStore.h"
+
+namespace vortalis {
+
+inline void Require(bool condition) {
+  if (!condition) std::abort();
+}
+
+inline void RequireInsideTables(const DesignStore& s) {
+  Require(s.CurrentPoint >= 0 && s.CurrentPoint <= kMaxPoint);
+  Require(s.CommittedLayers >= 0 && s.CommittedLayers <= kMaxLayer);
+  for (int layer = 0; layer < kLayers; ++layer) {
+    Require(s.LayerCount[layer] >= 0 && s.LayerCount[layer] <= kMaxPoint);
+    Require(s.LayerParent[layer] >= 0 && s.LayerParent[layer] <= kMaxLayer);
+    Require(s.LayerAnchor[layer] >= 0 && s.LayerAnchor[layer] <= kMaxPoint);
+    for (int i = 0; i < kPointRows; ++i) {
+      Require(s.PointLink[layer][i] >= 0 && s.PointLink[layer][i] <= kMaxLayer);
+    }
+  }
+}
+
+}  // namespace vortalis
