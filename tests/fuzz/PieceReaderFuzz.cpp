@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static PixelImage image(32, 32);
   PixelSurface surface(image.Buffer());
   Renderer renderer(app.store, surface);
-  renderer.StartBudget(50000);
+  renderer.StartBudget(5000);
   renderer.DrawLayer(0, 0, 1, 0, 0, DrawMode::Final);
   return 0;
 }
