@@ -1,6 +1,7 @@
 #include "composite/PieceLayers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace vortalis {
@@ -18,20 +19,43 @@ void RenameLinks(DesignStore& s, int from, int to) {
                static_cast<std::int16_t>(to));
 }
 
+std::uint64_t Bit(int layer) {
+  return std::uint64_t{1} << layer;
+}
+
+// Composite layers 1..32 as bits of a set.
+constexpr std::uint64_t kCompositeLayers = ((std::uint64_t{1} << (kMaxLayer + 1)) - 1) & ~1ull;
+
+bool Named(std::uint64_t layers, int layer) {
+  return layer >= 1 && layer <= kMaxLayer && (layers & Bit(layer)) != 0;
+}
+
 }  // namespace
 
-void FreeLayer(DesignStore& s, int layer) {
-  if (!IsComposite(layer)) return;
-  s.LayerCount[layer] = 0;
-  RenameLinks(s, layer, 0);
-  std::fill_n(s.PointLink[layer], kPointRows, std::int16_t{0});
-  // A link under a free number may name a piece that hangs elsewhere; what hangs here is what
-  // names this layer as its parent.
-  for (int piece = 1; piece <= kMaxLayer; ++piece) {
-    if (s.LayerInUse(piece) && s.LayerParent[piece] == layer) {
-      FreeLayer(s, piece);  // its count is 0 before it recurses, so a cycle ends here
-    }
+void FreeLayers(DesignStore& s, std::uint64_t layers) {
+  layers &= kCompositeLayers;
+  if (layers == 0) return;
+  for (int layer = 1; layer <= kMaxLayer; ++layer) {
+    if (!Named(layers, layer)) continue;
+    s.LayerCount[layer] = 0;
+    std::fill_n(s.PointLink[layer], kPointRows, std::int16_t{0});
   }
+  // One pass over every link of the tables, whatever the number of layers freed.
+  std::int16_t* links = &s.PointLink[0][0];
+  for (std::int16_t* link = links; link != links + kLayers * kPointRows; ++link) {
+    if (Named(layers, *link)) *link = 0;
+  }
+  // A link under a free number may name a piece that hangs elsewhere; what hangs here is what
+  // names a freed layer as its parent.
+  std::uint64_t hung = 0;
+  for (int piece = 1; piece <= kMaxLayer; ++piece) {
+    if (s.LayerInUse(piece) && Named(layers, s.LayerParent[piece])) hung |= Bit(piece);
+  }
+  FreeLayers(s, hung);  // their counts are 0 once freed, so a cycle ends here
+}
+
+void FreeLayer(DesignStore& s, int layer) {
+  if (IsComposite(layer)) FreeLayers(s, Bit(layer));
 }
 
 void MoveLayer(DesignStore& s, int from, int to) {

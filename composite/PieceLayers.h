@@ -2,6 +2,8 @@
 // occupant of a layer number draw where nobody put it.
 #pragma once
 
+#include <cstdint>
+
 #include "core/DesignStore.h"
 
 namespace vortalis {
@@ -10,6 +12,8 @@ namespace vortalis {
 // that leads to a freed layer and every link recorded under its number are cleared. Also cleans
 // a layer that is already free, whose old links would otherwise wake up with its next occupant.
 void FreeLayer(DesignStore& s, int layer);
+// The same for a set of layers at once (bit n for layer n), with one pass over the links.
+void FreeLayers(DesignStore& s, std::uint64_t layers);
 
 // Moves layer `from` into the free layer `to`: its table entries and points, the links that
 // lead to it, the links recorded under its number and the parent number of the pieces hung on

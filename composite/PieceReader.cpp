@@ -50,9 +50,11 @@ bool SkipLayerPoints(FieldReader& fields, int count) {
 
 // Free numbers above the committed layers lose every old link, and so does what hangs on them.
 void CleanFreeLayersAbove(DesignStore& s, int committed) {
+  std::uint64_t free = 0;
   for (int layer = committed + 1; layer <= kMaxLayer; ++layer) {
-    if (!s.LayerInUse(layer)) FreeLayer(s, layer);
+    if (!s.LayerInUse(layer)) free |= std::uint64_t{1} << layer;
   }
+  FreeLayers(s, free);
 }
 
 // The file's pieces, while any character is left. False on a failed read.
