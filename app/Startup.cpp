@@ -1,22 +1,20 @@
 // Start-up and shut-down of the program.
-#include <QString>
-
 #include "app/App.h"
+#include "document/Canvas.h"
+#include "document/DesignReset.h"
+#include "document/PlacementMode.h"
 #include "files/CommandLineOpen.h"
 #include "files/Recovery.h"
 #include "files/SaveQuestion.h"
-#include "interaction/Canvas.h"
 #include "interaction/ColorPick.h"
 #include "interaction/HelpCommands.h"
-#include "interaction/Placement.h"
 
 namespace vortalis {
 
 void Main(App& app, const std::string& commandLine) {
   DesignStore& s = app.store;
   s.CentreX = s.CentreY = 2902;
-  s.Placing = false;
-  SetKeyboardMode(app, false);
+  EndPlacement(app);
   s.ResetLinkTables();
   s.LoadPath = s.DesignTitle = s.LoadTitle = s.LoadDialogPath = s.SavePath = s.SaveTitle =
       kUntitled;
@@ -45,7 +43,7 @@ void Main(App& app, const std::string& commandLine) {
     OpenFromCommandLine(app, commandLine);
   }
 
-  app.Vtl.setWindowTitle(QString::fromStdString("Vortalian Design: " + s.LoadPath));
+  ShowDesignCaption(app, s.LoadPath);
 }
 
 bool CloseDrawingWindow(App& app) {

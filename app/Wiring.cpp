@@ -1,10 +1,11 @@
 // Every window signal and the command it runs, in one place.
 #include "app/App.h"
 #include "composite/CompositeCommands.h"
+#include "document/Canvas.h"
+#include "files/ClearDesign.h"
 #include "files/FileCommands.h"
 #include "files/PictureOutput.h"
 #include "files/Recovery.h"
-#include "interaction/Canvas.h"
 #include "interaction/ColorPick.h"
 #include "interaction/HelpCommands.h"
 #include "interaction/History.h"

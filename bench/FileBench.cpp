@@ -7,7 +7,7 @@
 
 #include "bench/Benchmarks.h"
 #include "bench/LargeDesigns.h"
-#include "files/format/DesignText.h"
+#include "core/format/DesignText.h"
 
 namespace vortalis {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "bench/Benchmarks.h"
+#include "core/format/DesignText.h"
 #include "files/WholeFile.h"
-#include "files/format/DesignText.h"
 
 namespace vortalis {
 

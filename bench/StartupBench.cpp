@@ -12,7 +12,7 @@
 
 #include "bench/Benchmarks.h"
 #include "bench/LargeDesigns.h"
-#include "files/format/DesignText.h"
+#include "core/format/DesignText.h"
 
 extern char** environ;
 

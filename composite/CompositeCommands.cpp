@@ -4,16 +4,17 @@
 #include <string>
 
 #include "app/App.h"
-#include "composite/PieceLayers.h"
-#include "composite/PieceReader.h"
-#include "composite/SizeText.h"
+#include "composite/LayerCapacity.h"
+#include "core/pieces/PieceLayers.h"
+#include "core/pieces/PieceReader.h"
+#include "core/pieces/SizeText.h"
+#include "document/Canvas.h"
+#include "document/PanelSync.h"
+#include "document/PlacementMode.h"
 #include "files/FileDialogs.h"
 #include "files/FileErrors.h"
 #include "files/FileNames.h"
 #include "files/WholeFile.h"
-#include "interaction/Canvas.h"
-#include "interaction/History.h"
-#include "interaction/Placement.h"
 
 namespace vortalis {
 
@@ -41,8 +42,7 @@ void OpenCompositeWindow(App& app) {
   // A keyboard placement ends where it is; its point is drawn for good so that no preview is
   // left standing over the picture.
   if (s.Placing) DrawCurrentPoint(app);
-  s.Placing = false;
-  SetKeyboardMode(app, false);
+  EndPlacement(app);
   if (s.CurrentPoint < 1) {
     // A centre point of one part in black gives the piece a point to hang on.
     s.CurrentPoint = s.LayerCount[0] = 1;
@@ -82,9 +82,12 @@ void LoadPiece(App& app) {
   s.LastLayer = s.CommittedLayers;
 
   std::string text;
-  const bool read =
-      ReadWholeFile(window.CompositePath, text) &&
-      ReadPieceText(app, text, window.ShowSize->text().toStdString()) == PieceRead::Done;
+  bool read = ReadWholeFile(window.CompositePath, text);
+  if (read) {
+    const PieceReadResult piece = ReadPieceText(s, text, window.ShowSize->text().toStdString());
+    ReportLayersLeftOut(app, piece.layersRefused);
+    read = piece.outcome == PieceRead::Done;
+  }
   if (!read) {
     ReportFileError(app, "Load File");
     window.CompositePath.clear();

@@ -4,10 +4,10 @@
 
 namespace vortalis {
 
-bool CheckLayerCapacity(App& app, int layer) {
-  if (layer <= kMaxLayer) return false;
-  app.services.ShowMessage(kCapacityText, kCapacityTitle, MessageButtons::Ok);
-  return true;
+void ReportLayersLeftOut(App& app, int layers) {
+  for (int i = 0; i < layers; ++i) {
+    app.services.ShowMessage(kCapacityText, kCapacityTitle, MessageButtons::Ok);
+  }
 }
 
 }  // namespace vortalis

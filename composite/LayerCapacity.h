@@ -1,4 +1,4 @@
-// The check that keeps a piece within the 32 composite layers.
+// Telling the user that pieces were left out because the 32 composite layers are full.
 #pragma once
 
 namespace vortalis {
@@ -10,7 +10,7 @@ inline constexpr const char* kCapacityText =
     "left out.";
 inline constexpr const char* kCapacityTitle = "Composite Vortalis";
 
-// True when the layer is refused: above 32, after the capacity message. Layer 32 is accepted.
-bool CheckLayerCapacity(App& app, int layer);
+// The capacity message, once for every layer left out.
+void ReportLayersLeftOut(App& app, int layers);
 
 }  // namespace vortalis

@@ -1,16 +1,14 @@
 #include "files/DesignFile.h"
 
-#include <QString>
-
 #include "app/App.h"
+#include "core/format/DesignText.h"
+#include "document/Canvas.h"
+#include "document/DesignReset.h"
+#include "document/PlacementMode.h"
 #include "files/FileErrors.h"
 #include "files/FileNames.h"
 #include "files/SaveQuestion.h"
 #include "files/WholeFile.h"
-#include "files/format/DesignText.h"
-#include "interaction/Canvas.h"
-#include "interaction/History.h"
-#include "interaction/Placement.h"
 
 namespace vortalis {
 
@@ -49,9 +47,8 @@ void ReadDesignFile(App& app) {
     FailRead(app);
     return;
   }
-  s.Placing = false;
-  SetKeyboardMode(app, false);
-  app.Vtl.setWindowTitle(QString::fromStdString("Vortalian Design: " + s.DesignTitle));
+  EndPlacement(app);
+  ShowDesignCaption(app, s.DesignTitle);
   RedrawTo(app, s.CurrentPoint);
   s.SavePath = s.LoadPath;
   s.SaveTitle = s.LoadTitle = s.DesignTitle;

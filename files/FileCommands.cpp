@@ -1,9 +1,8 @@
 // Save and Load: which file the design goes to or comes from, and what the names become.
 #include "files/FileCommands.h"
 
-#include <QString>
-
 #include "app/App.h"
+#include "document/DesignReset.h"
 #include "files/DesignFile.h"
 #include "files/FileDialogs.h"
 #include "files/FileNames.h"
@@ -18,7 +17,7 @@ void SaveDesignAs(App& app, Logical& failure) {
                  s.SavePath, s.SaveTitle);
   if (!s.SavePath.empty() && failure == kFalse) {
     WriteDesignFile(app, failure);
-    app.Vtl.setWindowTitle(QString::fromStdString("Vortalian Design: " + s.SaveTitle));
+    ShowDesignCaption(app, s.SaveTitle);
   } else if (failure != kFalse) {
     s.LoadPath = loadPath;
     RememberTitle(app, designTitle);

@@ -5,10 +5,10 @@
 #include <QFileInfo>
 
 #include "app/App.h"
+#include "core/format/DesignText.h"
+#include "document/Canvas.h"
+#include "document/DesignReset.h"
 #include "files/WholeFile.h"
-#include "files/format/DesignText.h"
-#include "interaction/Canvas.h"
-#include "interaction/History.h"
 
 namespace vortalis {
 

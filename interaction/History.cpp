@@ -3,56 +3,16 @@
 #include <string>
 
 #include "app/App.h"
-#include "files/SaveQuestion.h"
-#include "interaction/Canvas.h"
+#include "document/Canvas.h"
+#include "document/PanelSync.h"
+#include "document/PlacementMode.h"
 #include "interaction/Placement.h"
 
 namespace vortalis {
 
-namespace {
-
-void EndPlacement(App& app) {
-  app.store.Placing = false;
-  SetKeyboardMode(app, false);
-}
-
-}  // namespace
-
-void SyncPanelToPoint(App& app) {
-  const DesignStore& s = app.store;
-  const int i = s.CurrentPoint;
-  if (i < 1) return;
-  // Setting the bar runs its change handling when the value differs, as a user's change would.
-  app.Status.Repeats->setValue(-s.PointRepeats[0][i]);
-  app.Status.ShowRepeats->setText(QString::number(s.PointRepeats[0][i]));
-  app.store.PenColor = s.PointColor[0][i];
-  app.Status.ShowColor->SetColor(s.PointColor[0][i]);
-  if (s.Bilateral[0][i] != 0) app.Status.RegularStyle->setChecked(true);
-  if (s.Bilateral[0][i] != kTrue) app.Status.Swastika->setChecked(true);
-}
-
 void ApplyConnectSetting(App& app) {
   DesignStore& s = app.store;
   if (s.CurrentPoint >= 2) s.NoConnect[0][s.CurrentPoint] = OptionValue(app.Status.ConnectNo);
-}
-
-void ResetToEmptyDesign(App& app) {
-  DesignStore& s = app.store;
-  s.SavePath = s.SaveTitle = s.LoadPath = s.DesignTitle = kUntitled;
-  EndPlacement(app);
-  ClearCanvas(app);
-  s.ResetLinkTables();
-  s.CurrentPoint = s.LayerCount[0] = s.HighestPoint = 0;
-  s.CommittedLayers = s.LastLayer = 0;
-  s.Modified = false;
-  app.Vtl.setWindowTitle(QString::fromStdString("Vortalian Design: " + s.DesignTitle));
-}
-
-void ClearDesign(App& app) {
-  Logical cancelled = kFalse;
-  ConfirmSaveChanges(app, "Clear Design", cancelled);
-  if (cancelled != kFalse) return;
-  ResetToEmptyDesign(app);
 }
 
 void UndoItClick(App& app) {

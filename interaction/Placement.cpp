@@ -2,7 +2,8 @@
 
 #include "app/App.h"
 #include "core/Geometry.h"
-#include "interaction/Canvas.h"
+#include "document/Canvas.h"
+#include "document/PlacementMode.h"
 #include "ui/InputCodes.h"
 
 namespace vortalis {
@@ -25,11 +26,6 @@ void PlaceCurrentPoint(App& app, DrawMode mode, float x, float y) {
   app.renderer.DrawPointCopies(0, 0, 1, 0, 0, i, mode);
   app.Vtl.update();
   EndBoundedDrawing(app);
-}
-
-void SetKeyboardMode(App& app, bool on) {
-  app.store.KeyboardMode = on;
-  app.Status.setWindowTitle(on ? kKeyboardControlledCaption : kMouseControlledCaption);
 }
 
 void HandleKey(App& app, int keyCode, int shift) {

@@ -15,7 +15,6 @@ constexpr float kNudge = 15;  // window units per arrow key
 // panel's settings, and draws its copies.
 void PlaceCurrentPoint(App& app, DrawMode mode, float x, float y);
 
-void SetKeyboardMode(App& app, bool on);
 void HandleKey(App& app, int keyCode, int shift);
 
 // One step back; beeps at the first point.

@@ -8,7 +8,7 @@
 #include "core/PixelImage.h"
 #include "core/PixelSurface.h"
 #include "core/Renderer.h"
-#include "files/format/DesignText.h"
+#include "core/format/DesignText.h"
 #include "tools/FramePattern.h"
 #include "tools/OutputFile.h"
 #include "tools/PdfSurface.h"

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "files/format/DesignText.h"
+#include "core/format/DesignText.h"
 
 namespace vortalis {
 

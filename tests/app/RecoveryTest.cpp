@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/format/DesignText.h"
 #include "files/DesignFile.h"
 #include "files/Recovery.h"
-#include "files/format/DesignText.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesignSamples.h"
 

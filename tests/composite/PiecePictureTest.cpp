@@ -1,8 +1,8 @@
 // What an inserted piece looks like: centred, scaled, on every copy of the point it hangs on.
 #include <cmath>
 
+#include "document/Canvas.h"
 #include "files/DesignFile.h"
-#include "interaction/Canvas.h"
 #include "tests/composite/CompositeFixture.h"
 
 namespace vortalis {

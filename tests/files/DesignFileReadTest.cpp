@@ -10,10 +10,10 @@
 #include <functional>
 #include <memory>
 
+#include "core/format/DesignText.h"
 #include "files/DesignFile.h"
 #include "files/FileErrors.h"
 #include "files/WholeFile.h"
-#include "files/format/DesignText.h"
 #include "interaction/History.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesignSamples.h"

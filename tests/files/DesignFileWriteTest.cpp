@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "core/format/DesignText.h"
 #include "files/DesignFile.h"
-#include "files/format/DesignText.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesignSamples.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/DesignStore.h"
-#include "files/format/DesignText.h"
+#include "core/format/DesignText.h"
 #include "tests/fuzz/StoreInvariants.h"
 
 namespace {}  // namespace

@@ -1,49 +1,19 @@
 // Any text read as a piece into a design that already holds committed pieces leaves every count,
 // number and link inside the tables, and the design can still be drawn.
-#include <QApplication>
-#include <QImage>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
 
-#include "app/App.h"
-#include "composite/PieceReader.h"
 #include "core/PixelImage.h"
 #include "core/PixelSurface.h"
+#include "core/Renderer.h"
+#include "core/pieces/PieceReader.h"
 #include "tests/fuzz/StoreInvariants.h"
-#include "ui/Services.h"
 
 namespace {
 
 using namespace vortalis;
-
-// Messages answer OK at once; nothing here is shown.
-class SilentServices : public Services {
- public:
-  void Beep() override {}
-  MessageAnswer ShowMessage(const std::string&, const std::string&, MessageButtons) override {
-    return MessageAnswer::Ok;
-  }
-  FileDialogResult RunFileDialog(const FileDialogRequest&) override { return {}; }
-  void ShowModal(QWidget&) override {}
-  void SetBusy(bool) override {}
-  PrintResult Print(const QImage&) override { return PrintResult::NoPrinter; }
-};
-
-App& TheApp() {
-  static int argc = 1;
-  static char name[] = "fuzz";
-  static char* argv[] = {name, nullptr};
-  static QApplication* application = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  (void)application;
-  static SilentServices services;
-  static App app(services);
-  return app;
-}
 
 // Layer 0 of three points and committed pieces in layers 1, 2 and 4 (3 free), one nested.
 void PutCommittedDesign(DesignStore& s, int currentPoint) {
@@ -73,16 +43,17 @@ void PutCommittedDesign(DesignStore& s, int currentPoint) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  App& app = TheApp();
-  PutCommittedDesign(app.store, size % 3 + 1);
+  static const std::unique_ptr<DesignStore> store = std::make_unique<DesignStore>();
+  DesignStore& s = *store;
+  PutCommittedDesign(s, size % 3 + 1);
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  ReadPieceText(app, text, "0.25");
-  RequireInsideTables(app.store);
-  Require(app.store.LastLayer >= app.store.CommittedLayers && app.store.LastLayer <= kMaxLayer);
+  ReadPieceText(s, text, "0.25");
+  RequireInsideTables(s);
+  Require(s.LastLayer >= s.CommittedLayers && s.LastLayer <= kMaxLayer);
   // Whatever was stored can be drawn, within the usual budget of strokes.
   static PixelImage image(32, 32);
   PixelSurface surface(image.Buffer());
-  Renderer renderer(app.store, surface);
+  Renderer renderer(s, surface);
   renderer.StartBudget(5000);
   renderer.DrawLayer(0, 0, 1, 0, 0, DrawMode::Final);
   return 0;

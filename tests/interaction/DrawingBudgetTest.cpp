@@ -6,9 +6,9 @@
 
 #include "core/PixelImage.h"
 #include "core/PixelSurface.h"
+#include "core/format/DesignText.h"
+#include "document/Canvas.h"
 #include "files/DesignFile.h"
-#include "files/format/DesignText.h"
-#include "interaction/Canvas.h"
 #include "tests/support/AppFixture.h"
 
 namespace vortalis {

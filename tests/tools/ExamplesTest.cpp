@@ -6,7 +6,7 @@
 #include <memory>
 #include <set>
 
-#include "files/format/DesignText.h"
+#include "core/format/DesignText.h"
 #include "tests/support/AppFixture.h"
 #include "tests/tools/ToolRun.h"
 

@@ -4,8 +4,8 @@
 
 #include <QDir>
 
-#include "files/format/DesignText.h"
-#include "interaction/Canvas.h"
+#include "core/format/DesignText.h"
+#include "document/Canvas.h"
 #include "tests/support/AppFixture.h"
 #include "tests/tools/ToolRun.h"
 

@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 #include <vector>
 
-#include "interaction/Canvas.h"
+#include "document/Canvas.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesignSamples.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "files/format/DesignText.h"
+#include "core/format/DesignText.h"
 #include "tools/examples/Demos.h"
 
 int main(int argc, char** argv) {

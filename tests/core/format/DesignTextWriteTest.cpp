@@ -1,7 +1,7 @@
 // The writer's exact text, and a design read back from it.
 #include <gtest/gtest.h>
 
-#include "files/format/DesignText.h"
+#include "core/format/DesignText.h"
 #include "tests/support/DesignSamples.h"
 
 namespace vortalis {

@@ -1,4 +1,4 @@
-#include "files/format/FieldReader.h"
+#include "core/format/FieldReader.h"
 
 #include <charconv>
 #include <cmath>

@@ -2,7 +2,7 @@
 // design with pieces, so anything the read forgets to replace shows.
 #include <gtest/gtest.h>
 
-#include "files/format/DesignText.h"
+#include "core/format/DesignText.h"
 #include "tests/support/DesignSamples.h"
 
 namespace vortalis {

@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "files/format/FieldReader.h"
-#include "files/format/NumberText.h"
+#include "core/format/FieldReader.h"
+#include "core/format/NumberText.h"
 
 namespace vortalis {
 namespace {

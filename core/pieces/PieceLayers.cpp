@@ -1,4 +1,4 @@
-#include "composite/PieceLayers.h"
+#include "core/pieces/PieceLayers.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "composite/PieceLayers.h"
+#include "core/pieces/PieceLayers.h"
 
 namespace vortalis {
 namespace {

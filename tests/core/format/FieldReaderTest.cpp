@@ -1,6 +1,6 @@
 // Numbers in the writer's form are converted in one pass; every other form must come out as the
 // general parse gives it, with the value left alone when the field cannot be read.
-#include "files/format/FieldReader.h"
+#include "core/format/FieldReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Sizes as the size box shows them and reads them back.
 #include <gtest/gtest.h>
 
-#include "composite/SizeText.h"
+#include "core/pieces/SizeText.h"
 
 namespace vortalis {
 namespace {

@@ -1,31 +1,30 @@
-#include "composite/PieceReader.h"
+#include "core/pieces/PieceReader.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "app/App.h"
-#include "composite/LayerCapacity.h"
-#include "composite/PieceLayers.h"
-#include "composite/SizeText.h"
-#include "files/format/DesignText.h"
-#include "files/format/FieldReader.h"
+#include "core/format/DesignText.h"
+#include "core/format/FieldReader.h"
+#include "core/pieces/PieceLayers.h"
+#include "core/pieces/SizeText.h"
 
 namespace vortalis {
 
 namespace {
 
-struct LayerHeader {
+// The scale stays text until the header is known to fit the tables.
+struct PieceLayerHeader {
   std::int16_t layer = 0, parent = 0, anchor = 0, count = 0;
   std::string scale;
 };
 
-bool ReadLayerHeader(FieldReader& fields, LayerHeader& h) {
+bool ReadLayerHeader(FieldReader& fields, PieceLayerHeader& h) {
   return fields.ReadInt16(h.layer) && fields.ReadInt16(h.parent) && fields.ReadInt16(h.anchor) &&
          fields.ReadFieldText(h.scale) && fields.ReadInt16(h.count);
 }
 
 // The file's own numbers must name its own tables: pieces 1..32 on layers 0..32.
-bool InFileTables(const LayerHeader& h) {
+bool InFileTables(const PieceLayerHeader& h) {
   return h.layer >= 1 && h.layer <= kMaxLayer && h.parent >= 0 && h.parent <= kMaxLayer &&
          h.anchor >= 0 && h.anchor <= kMaxPoint && h.count >= 0 && h.count <= kMaxPoint;
 }
@@ -58,16 +57,16 @@ void CleanFreeLayersAbove(DesignStore& s, int committed) {
 }
 
 // The file's pieces, while any character is left. False on a failed read.
-bool ReadFileLayers(App& app, FieldReader& fields) {
-  DesignStore& s = app.store;
+bool ReadFileLayers(DesignStore& s, FieldReader& fields, int& layersRefused) {
   while (fields.AnyCharacterLeft()) {
-    LayerHeader h;
+    PieceLayerHeader h;
     if (!ReadLayerHeader(fields, h)) return true;  // a cut-short header ends the file quietly
     if (!InFileTables(h)) return false;
     const int layer = s.CommittedLayers + h.layer + 1;
     const int parent = s.CommittedLayers + h.parent + 1;
     // A piece whose parent was left out is left out too.
-    if (CheckLayerCapacity(app, std::max(layer, parent))) {
+    if (CheckLayerCapacity(std::max(layer, parent))) {
+      ++layersRefused;
       if (!SkipLayerPoints(fields, h.count)) return false;
       continue;
     }
@@ -87,18 +86,25 @@ bool ReadFileLayers(App& app, FieldReader& fields) {
 
 }  // namespace
 
-PieceRead ReadPieceText(App& app, std::string_view text, const std::string& sizeText) {
-  DesignStore& s = app.store;
+PieceReadResult ReadPieceText(DesignStore& s, std::string_view text, const std::string& sizeText) {
+  PieceReadResult result;
+  const auto failed = [&result] {
+    result.outcome = PieceRead::Failed;
+    return result;
+  };
   FieldReader fields(text);
   std::int16_t count = 0;
   std::int32_t background = 0;  // read and not used
-  if (!fields.ReadInt16(count) || !fields.ReadInt32(background)) return PieceRead::Failed;
-  if (count < 0 || count > kMaxPoint) return PieceRead::Failed;
+  if (!fields.ReadInt16(count) || !fields.ReadInt32(background)) return failed();
+  if (count < 0 || count > kMaxPoint) return failed();
 
   const int piece = s.LastLayer + 1;
-  if (CheckLayerCapacity(app, piece)) return PieceRead::Done;
+  if (CheckLayerCapacity(piece)) {
+    result.layersRefused = 1;
+    return result;
+  }
   float scale = 0;
-  if (!ReadSizeText(sizeText, scale)) return PieceRead::Failed;
+  if (!ReadSizeText(sizeText, scale)) return failed();
 
   CleanFreeLayersAbove(s, s.CommittedLayers);
   s.LastLayer = static_cast<std::int16_t>(piece);
@@ -108,9 +114,10 @@ PieceRead ReadPieceText(App& app, std::string_view text, const std::string& size
   s.LayerScale[piece] = scale;
   HangPiece(s, piece, 0, s.CurrentPoint);
 
-  const bool read = ReadLayerPoints(fields, s, piece, count) && ReadFileLayers(app, fields);
+  const bool read =
+      ReadLayerPoints(fields, s, piece, count) && ReadFileLayers(s, fields, result.layersRefused);
   CleanFreeLayersAbove(s, s.CommittedLayers);  // a layer left empty must not keep a link
-  return read ? PieceRead::Done : PieceRead::Failed;
+  return read ? result : failed();
 }
 
 }  // namespace vortalis

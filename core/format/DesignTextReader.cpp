@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include "files/format/DesignText.h"
+#include "core/format/DesignText.h"
 
 namespace vortalis {
 

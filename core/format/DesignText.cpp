@@ -1,8 +1,8 @@
-#include "files/format/DesignText.h"
+#include "core/format/DesignText.h"
 
 #include <algorithm>
 
-#include "files/format/NumberText.h"
+#include "core/format/NumberText.h"
 
 namespace vortalis {
 

@@ -1,7 +1,7 @@
-#include "interaction/Canvas.h"
+#include "document/Canvas.h"
 
 #include "app/App.h"
-#include "interaction/History.h"
+#include "document/PanelSync.h"
 
 namespace vortalis {
 

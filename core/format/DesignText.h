@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/DesignStore.h"
-#include "files/format/FieldReader.h"
+#include "core/format/FieldReader.h"
 
 namespace vortalis {
 

@@ -1,4 +1,4 @@
-#include "files/format/NumberText.h"
+#include "core/format/NumberText.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "composite/SizeText.h"
+#include "core/pieces/SizeText.h"
 
 #include <charconv>
 #include <cmath>
