@@ -21,7 +21,7 @@ void PreviewByRenderer(benchmark::State& state) {
   PixelSurface surface(image.Buffer());
   Renderer renderer(*store, surface);
   for (auto _ : state) {
-    renderer.DrawPointCopies(0, 0, 1, 0, 0, kMaxPoint, DrawMode::Preview);
+    renderer.DrawDesignPoint(kMaxPoint, DrawMode::Preview);
     benchmark::DoNotOptimize(surface.Preview(kPreviewLines));
   }
   state.counters["lines"] = surface.VisiblePreviewLines();
@@ -31,7 +31,7 @@ void PreviewByQPainter(benchmark::State& state) {
   const auto store = LargestLayer(DesignShape::Random);
   PixelImage pixels(kSize, kSize);
   PixelSurface surface(pixels.Buffer());
-  Renderer(*store, surface).DrawPointCopies(0, 0, 1, 0, 0, kMaxPoint, DrawMode::Preview);
+  Renderer(*store, surface).DrawDesignPoint(kMaxPoint, DrawMode::Preview);
   QImage image(kSize, kSize, QImage::Format_RGB32);
   image.fill(Qt::black);
   for (auto _ : state) {

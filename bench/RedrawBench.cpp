@@ -49,7 +49,7 @@ RedrawFixture& FixtureFor(const RedrawCase& c) {
   fixture.reset(new RedrawFixture{LargestLayer(c.shape), PixelImage(c.size, c.size), {}});
   if (c.piece) HangPiece(*fixture->store);
   RecordingSurface recorder;
-  Renderer(*fixture->store, recorder).DrawLayer(0, 0, 1, 0, 0, DrawMode::Final);
+  Renderer(*fixture->store, recorder).DrawDesign(DrawMode::Final);
   const PixelSurface scale(fixture->image.Buffer());
   for (const RecordedStroke& s : recorder.strokes) {
     fixture->strokes.push_back(
@@ -66,7 +66,7 @@ void RedrawByRenderer(benchmark::State& state, RedrawCase c) {
   for (auto _ : state) {
     surface.Clear(kBackground);
     renderer.StartBudget(kStrokeBudget);
-    renderer.DrawLayer(0, 0, 1, 0, 0, DrawMode::Final);
+    renderer.DrawDesign(DrawMode::Final);
     benchmark::DoNotOptimize(f.image.Storage().data());
   }
   state.counters["strokes"] = static_cast<double>(f.strokes.size());

@@ -23,7 +23,7 @@ namespace {
 // The current point and the piece on it drawn over the picture; no full redraw.
 void DrawCurrentPoint(App& app) {
   BeginBoundedDrawing(app);
-  app.renderer.DrawPointCopies(0, 0, 1, 0, 0, app.store.CurrentPoint, DrawMode::Final);
+  app.renderer.DrawDesignPoint(app.store.CurrentPoint, DrawMode::Final);
   app.Vtl.update();
   EndBoundedDrawing(app);
 }

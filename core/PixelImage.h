@@ -27,7 +27,6 @@ class PixelImage {
   PixelBuffer Buffer() { return PixelBuffer{storage_.data(), width_, height_, stride_}; }
   int Width() const { return width_; }
   int Height() const { return height_; }
-  int Stride() const { return stride_; }
   std::uint32_t At(int x, int y) const {
     return storage_[static_cast<std::size_t>(y) * stride_ + x];
   }

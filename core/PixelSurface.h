@@ -21,7 +21,6 @@ class PixelSurface : public DrawingSurface {
   explicit PixelSurface(const PixelBuffer& target) { SetTarget(target); }
 
   void SetTarget(const PixelBuffer& target);
-  const PixelBuffer& Target() const { return target_; }
 
   void Clear(Color background) override;
   void DrawLine(float x1, float y1, float x2, float y2, Color color) override;

@@ -52,18 +52,18 @@ bool Renderer::DrawCopy(int layer, int point, float angle, float scale, const Co
     ++store_.PreviewLineCount;
     // A line shape cannot show a single point, so a dot previews as a short diagonal.
     if (dot) {
-      surface_->ShowPreviewLine(store_.PreviewLineCount, sx, sy, sx + 15, sy + 15, color);
+      surface_.ShowPreviewLine(store_.PreviewLineCount, sx, sy, sx + 15, sy + 15, color);
     } else {
-      surface_->ShowPreviewLine(store_.PreviewLineCount, sx, sy, before.screenX, before.screenY,
-                                color);
+      surface_.ShowPreviewLine(store_.PreviewLineCount, sx, sy, before.screenX, before.screenY,
+                               color);
     }
     return true;
   }
   if (!TakeStroke()) return true;
   if (dot) {
-    surface_->DrawDot(sx, sy, color);
+    surface_.DrawDot(sx, sy, color);
   } else {
-    surface_->DrawLine(sx, sy, before.screenX, before.screenY, color);
+    surface_.DrawLine(sx, sy, before.screenX, before.screenY, color);
   }
   store_.Modified = true;
   const int piece = store_.PointLink[layer][point];
@@ -169,7 +169,7 @@ DrawResult Renderer::DrawPointCopies(int layer, float angle, float scale, float 
       last.mirrored = mirrored;
     }
   }
-  surface_->HidePreviewLines(store_.PreviewLineCount + 1);
+  surface_.HidePreviewLines(store_.PreviewLineCount + 1);
   return DrawResult::Drawn;
 }
 
@@ -182,7 +182,7 @@ void Renderer::DrawLayer(int layer, float angle, float scale, float originX, flo
   const int count = std::min<int>(store_.LayerCount[layer], kMaxPoint);
   for (int i = 1; i <= count && TakeStroke(); ++i) {
     DrawPointCopies(layer, angle, scale, originX, originY, i, mode);
-    surface_->Refresh();
+    surface_.Refresh();
   }
   layersOnStack_ &= ~bit;
 }

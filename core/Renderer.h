@@ -25,10 +25,7 @@ enum class DrawResult { Drawn, Failed };
 
 class Renderer {
  public:
-  Renderer(DesignStore& store, DrawingSurface& surface) : store_(store), surface_(&surface) {}
-
-  void SetSurface(DrawingSurface& surface) { surface_ = &surface; }
-  DrawingSurface& Surface() const { return *surface_; }
+  Renderer(DesignStore& store, DrawingSurface& surface) : store_(store), surface_(surface) {}
 
   // Called once for every point that is abandoned (a part count of 0, a preview needing more
   // than kPreviewLines shapes); the window beeps.
@@ -42,6 +39,13 @@ class Renderer {
 
   // Points 1..LayerCount(layer) in order, refreshing the surface after each.
   void DrawLayer(int layer, float angle, float scale, float originX, float originY, DrawMode mode);
+
+  // The user's own design, layer 0, as the drawing window shows it: from the centre at scale 1,
+  // with every piece. One point of it, and all of its points 1..LayerCount(0).
+  DrawResult DrawDesignPoint(int point, DrawMode mode) {
+    return DrawPointCopies(0, 0, 1, 0, 0, point, mode);
+  }
+  void DrawDesign(DrawMode mode) { DrawLayer(0, 0, 1, 0, 0, mode); }
 
   // A budget of strokes bounds the work of one drawing command: nested pieces multiply, and a
   // damaged or hostile file could otherwise ask for more strokes than any machine can draw.
@@ -86,7 +90,7 @@ class Renderer {
   bool TakeStroke();  // false once the budget is spent
 
   DesignStore& store_;
-  DrawingSurface* surface_;
+  DrawingSurface& surface_;
   std::function<void()> onPointFailed_;
   std::uint64_t layersOnStack_ = 0;  // bit per layer 0..32 being drawn, to refuse cyclic links
   std::uint64_t budget_ = kStrokeBudget;

@@ -24,9 +24,9 @@ void RedrawTo(App& app, int n) {
   BeginBoundedDrawing(app);
   s.CurrentPoint = static_cast<std::int16_t>(n);
   s.LayerCount[0] = static_cast<std::int16_t>(keepPlacement ? n - 1 : n);
-  app.renderer.DrawLayer(0, 0, 1, 0, 0, DrawMode::Final);
+  app.renderer.DrawDesign(DrawMode::Final);
   s.LayerCount[0] = static_cast<std::int16_t>(n);
-  if (keepPlacement) app.renderer.DrawPointCopies(0, 0, 1, 0, 0, n, DrawMode::Preview);
+  if (keepPlacement) app.renderer.DrawDesignPoint(n, DrawMode::Preview);
   app.Vtl.update();
   SyncPanelToPoint(app);
   app.services.SetBusy(false);

@@ -29,11 +29,11 @@ void RedoClick(App& app) {
   // A keyboard placement in progress ends where it is. Its point stays in the design, so it is
   // drawn for good before the next point is laid over the picture.
   BeginBoundedDrawing(app);
-  if (s.Placing) app.renderer.DrawPointCopies(0, 0, 1, 0, 0, s.CurrentPoint, DrawMode::Final);
+  if (s.Placing) app.renderer.DrawDesignPoint(s.CurrentPoint, DrawMode::Final);
   EndPlacement(app);
   ++s.CurrentPoint;
   s.LayerCount[0] = s.CurrentPoint;
-  app.renderer.DrawPointCopies(0, 0, 1, 0, 0, s.CurrentPoint, DrawMode::Final);
+  app.renderer.DrawDesignPoint(s.CurrentPoint, DrawMode::Final);
   app.Vtl.update();
   SyncPanelToPoint(app);
   EndBoundedDrawing(app);

@@ -18,12 +18,12 @@ void PlaceCurrentPoint(App& app, DrawMode mode, float x, float y) {
   s.PointRepeats[0][i] = static_cast<std::int16_t>(-app.Status.Repeats->value());
   s.PointColor[0][i] = s.PenColor;
   if (mode == DrawMode::Preview) {
-    app.renderer.DrawPointCopies(0, 0, 1, 0, 0, i, mode);
+    app.renderer.DrawDesignPoint(i, mode);
     return;
   }
   // A point fixed at the anchor of a piece draws the piece too, so the drawing is bounded.
   BeginBoundedDrawing(app);
-  app.renderer.DrawPointCopies(0, 0, 1, 0, 0, i, mode);
+  app.renderer.DrawDesignPoint(i, mode);
   app.Vtl.update();
   EndBoundedDrawing(app);
 }

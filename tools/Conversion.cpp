@@ -31,10 +31,10 @@ class DesignPainter {
   ~DesignPainter() { result_.incomplete = renderer_.BudgetExhausted(); }
 
   void ClearCanvas() { surface_.Clear(store_.BackgroundColor); }
-  void DrawAll() { renderer_.DrawLayer(0, 0, 1, 0, 0, DrawMode::Final); }
+  void DrawAll() { renderer_.DrawDesign(DrawMode::Final); }
   // Drawing the points one by one in order paints exactly what drawing them all at once does.
   void DrawPoint(int point) {
-    renderer_.DrawPointCopies(0, 0, 1, 0, 0, point, DrawMode::Final);
+    renderer_.DrawDesignPoint(point, DrawMode::Final);
     surface_.Refresh();
   }
 

@@ -47,11 +47,11 @@ TEST(DesignPicture, IsWhatThePlainWalkDrawsOfTheSameStrokes) {
     PixelImage drawn(width, height), walked(width, height);
     PixelSurface surface(drawn.Buffer());
     surface.Clear(0);
-    Renderer(*store, surface).DrawLayer(0, 0, 1, 0, 0, DrawMode::Final);
+    Renderer(*store, surface).DrawDesign(DrawMode::Final);
 
     RasterFill(walked.Buffer(), ToPixel(0));
     RecordingSurface recorder;
-    Renderer(*store, recorder).DrawLayer(0, 0, 1, 0, 0, DrawMode::Final);
+    Renderer(*store, recorder).DrawDesign(DrawMode::Final);
     const PixelSurface scale(walked.Buffer());
     for (const RecordedStroke& s : recorder.strokes) {
       const float x1 = scale.PixelX(s.x1), y1 = scale.PixelY(s.y1);

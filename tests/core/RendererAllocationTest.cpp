@@ -85,11 +85,9 @@ TEST(RendererAllocation, ALargeRedrawWithAPieceAllocatesNothing) {
   PixelSurface surface(image.Buffer());
   Renderer renderer(*store, surface);
   surface.Clear(0);
-  EXPECT_EQ(AllocationsDuring([&] { renderer.DrawLayer(0, 0, 1, 0, 0, DrawMode::Final); }), 0);
+  EXPECT_EQ(AllocationsDuring([&] { renderer.DrawDesign(DrawMode::Final); }), 0);
   EXPECT_EQ(renderer.StrokesDrawn(), 500u + 500u * 198 + 198u * (20 + 20 * 3 + 10 * 3));
-  EXPECT_EQ(
-      AllocationsDuring([&] { renderer.DrawPointCopies(0, 0, 1, 0, 0, 400, DrawMode::Preview); }),
-      0);
+  EXPECT_EQ(AllocationsDuring([&] { renderer.DrawDesignPoint(400, DrawMode::Preview); }), 0);
 }
 
 }  // namespace

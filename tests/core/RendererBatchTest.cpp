@@ -24,7 +24,7 @@ TEST(RendererBatches, EveryCopyOfALargePartCountIsTurnedOneStepFurther) {
     store->PointRepeats[0][1] = static_cast<std::int16_t>(parts);
     store->Bilateral[0][1] = kTrue;
     RecordingSurface surface;
-    Renderer(*store, surface).DrawPointCopies(0, 0, 1, 0, 0, 1, DrawMode::Final);
+    Renderer(*store, surface).DrawDesignPoint(1, DrawMode::Final);
     ASSERT_EQ(surface.strokes.size(), 2u * parts);
 
     // Turned copies at the point's own angle plus k + 1 steps, mirrored ones reflected in the

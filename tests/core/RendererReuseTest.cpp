@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RendererReuseTest, APointCutShortByTheBudgetLeavesNothingBehind) {
   renderer.StartBudget(100);  // point 8 has 198 copies
-  renderer.DrawPointCopies(0, 0, 1, 0, 0, 8, DrawMode::Final);
+  renderer.DrawDesignPoint(8, DrawMode::Final);
   ASSERT_TRUE(renderer.BudgetExhausted());
   renderer.StartBudget(kStrokeBudget);
   ExpectSameAsFresh({0, 1, 0, 0, 9, DrawMode::Final});

@@ -111,7 +111,7 @@ TEST_P(CopiesTest, LinesGoToEveryTurnedAndMirroredCopy) {
   SetPoint(0, 1, xp, yp, parts, kFalse);
   SetPoint(0, 2, xc, yc, parts, bilateral ? kTrue : kFalse, kGreen);
 
-  EXPECT_EQ(renderer.DrawPointCopies(0, 0, 1, 0, 0, 2, DrawMode::Final), DrawResult::Drawn);
+  EXPECT_EQ(renderer.DrawDesignPoint(2, DrawMode::Final), DrawResult::Drawn);
 
   const std::vector<CopyEnds> expected = RuleCopies(xc, yc, xp, yp, parts, bilateral);
   ASSERT_EQ(surface.strokes.size(), static_cast<std::size_t>(parts * (bilateral ? 2 : 1)));
@@ -138,7 +138,7 @@ TEST_P(CopiesTest, PreviewShowsTheSameCopiesAsShapes) {
   SetPoint(0, 1, 40, 2000, parts, kFalse);
   SetPoint(0, 2, -2500, -90, parts, bilateral ? kTrue : kFalse, kBlue);
 
-  EXPECT_EQ(renderer.DrawPointCopies(0, 0, 1, 0, 0, 2, DrawMode::Preview), DrawResult::Drawn);
+  EXPECT_EQ(renderer.DrawDesignPoint(2, DrawMode::Preview), DrawResult::Drawn);
 
   const std::vector<CopyEnds> expected = RuleCopies(-2500, -90, 40, 2000, parts, bilateral);
   const int count = static_cast<int>(expected.size());
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(RepeatsAndStyles, CopiesTest,
 
 TEST_F(RendererTest, OnePartBilateralIsThePointAndItsMirrorImage) {
   SetPoint(0, 1, 700, 350, 1, kTrue);
-  renderer.DrawPointCopies(0, 0, 1, 0, 0, 1, DrawMode::Final);
+  renderer.DrawDesignPoint(1, DrawMode::Final);
   ASSERT_EQ(surface.strokes.size(), 2u);
   EXPECT_NEAR(surface.strokes[0].x1, kCentre + 700, 0.05);
   EXPECT_NEAR(surface.strokes[0].y1, kCentre + 350, 0.05);
@@ -179,7 +179,7 @@ TEST_F(RendererTest, FirstPointAndPointsAfterANoConnectFlagAreDots) {
   SetPoint(0, 4, -20, 900, 3, kFalse);
   store->NoConnect[0][3] = kTrue;  // point 4 starts a new stroke
 
-  renderer.DrawLayer(0, 0, 1, 0, 0, DrawMode::Final);
+  renderer.DrawDesign(DrawMode::Final);
 
   ASSERT_EQ(surface.strokes.size(), 12u);
   const bool dotExpected[4] = {true, false, false, true};
@@ -189,7 +189,7 @@ TEST_F(RendererTest, FirstPointAndPointsAfterANoConnectFlagAreDots) {
 
 TEST_F(RendererTest, ADotPreviewsAsAShortDiagonal) {
   SetPoint(0, 1, 100, 200, 2, kFalse, kRed);
-  renderer.DrawPointCopies(0, 0, 1, 0, 0, 1, DrawMode::Preview);
+  renderer.DrawDesignPoint(1, DrawMode::Preview);
   ASSERT_EQ(surface.VisiblePreviewLines(), 2);
   const std::vector<CopyEnds> expected = RuleCopies(100, 200, 0, 0, 2, false);
   for (int i = 1; i <= 2; ++i) {
@@ -205,7 +205,7 @@ TEST_F(RendererTest, ADotPreviewsAsAShortDiagonal) {
 TEST_F(RendererTest, PreviousPointIsTurnedByTheNewPointsStep) {
   SetPoint(0, 1, 500, 0, 4, kFalse);
   SetPoint(0, 2, 0, 800, 6, kFalse);
-  renderer.DrawPointCopies(0, 0, 1, 0, 0, 2, DrawMode::Final);
+  renderer.DrawDesignPoint(2, DrawMode::Final);
   ASSERT_EQ(surface.strokes.size(), 6u);
   for (int k = 0; k < 6; ++k) {
     // Six copies of point 1 at sixths of a turn, not the quarters of its own part count.
@@ -231,13 +231,13 @@ class PreviewShapesTest : public RendererTest, public ::testing::WithParamInterf
 TEST_P(PreviewShapesTest, ReplaceTheEarlierPreviewOrFailWithoutHidingIt) {
   const PreviewCase& c = GetParam();
   SetPoint(0, 1, 10, 20, 99, kTrue);
-  renderer.DrawPointCopies(0, 0, 1, 0, 0, 1, DrawMode::Preview);
+  renderer.DrawDesignPoint(1, DrawMode::Preview);
   ASSERT_EQ(surface.VisiblePreviewLines(), kPreviewLines);
   surface.shown.clear();
   surface.hideCalls.clear();
 
   SetPoint(0, 2, 1000, 1000, c.parts, c.bilateral ? kTrue : kFalse);
-  const DrawResult result = renderer.DrawPointCopies(0, 0, 1, 0, 0, 2, DrawMode::Preview);
+  const DrawResult result = renderer.DrawDesignPoint(2, DrawMode::Preview);
 
   EXPECT_EQ(result, c.failures ? DrawResult::Failed : DrawResult::Drawn);
   EXPECT_EQ(failures, c.failures);
@@ -266,7 +266,7 @@ TEST_F(RendererTest, ZeroPartsAbandonsThatPointOnly) {
   SetPoint(0, 2, 200, 0, 0, kFalse, kGreen);
   SetPoint(0, 3, 300, 0, 3, kFalse, kBlue);
 
-  renderer.DrawLayer(0, 0, 1, 0, 0, DrawMode::Final);
+  renderer.DrawDesign(DrawMode::Final);
 
   EXPECT_EQ(failures, 1);
   ASSERT_EQ(surface.strokes.size(), 5u);
@@ -298,7 +298,7 @@ TEST_P(CycleTest, DrawsEachLayerOncePerPath) {
   Hang(c.second, c.first, 1, 0.5f);
   store->PointLink[c.second][1] = static_cast<std::int16_t>(c.first);
 
-  renderer.DrawLayer(0, 0, 1, 0, 0, DrawMode::Final);
+  renderer.DrawDesign(DrawMode::Final);
 
   int counts[3] = {};
   for (const RecordedStroke& s : surface.strokes) {
@@ -320,7 +320,7 @@ TEST_F(RendererTest, PiecesFollowEveryCopyOfTheirAnchorScaledByTheProductOfScale
   Hang(1, 0, 1, 0.5f);
   Hang(2, 1, 1, 0.5f);
 
-  renderer.DrawPointCopies(0, 0, 1, 0, 0, 1, DrawMode::Final);
+  renderer.DrawDesignPoint(1, DrawMode::Final);
 
   // Each copy of the anchor, turned then mirrored, is followed by its piece and the piece's piece.
   ASSERT_EQ(surface.strokes.size(), 18u);
@@ -346,7 +346,7 @@ TEST_F(RendererTest, PreviewDrawsNoPieces) {
   SetPoint(0, 1, 0, -1000, 3, kFalse, kRed);
   SetPoint(1, 1, 200, 0, 1, kFalse, kGreen);
   Hang(1, 0, 1, 0.5f);
-  renderer.DrawPointCopies(0, 0, 1, 0, 0, 1, DrawMode::Preview);
+  renderer.DrawDesignPoint(1, DrawMode::Preview);
   EXPECT_EQ(surface.VisiblePreviewLines(), 3);
   EXPECT_TRUE(surface.strokes.empty());
 }

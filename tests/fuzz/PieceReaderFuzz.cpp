@@ -55,6 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   PixelSurface surface(image.Buffer());
   Renderer renderer(s, surface);
   renderer.StartBudget(5000);
-  renderer.DrawLayer(0, 0, 1, 0, 0, DrawMode::Final);
+  renderer.DrawDesign(DrawMode::Final);
   return 0;
 }

@@ -55,9 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   PixelSurface surface(image.Buffer());
   Renderer renderer(*store, surface);
   renderer.StartBudget(2000);
-  renderer.DrawLayer(0, 0, 1, 0, 0, DrawMode::Final);
+  renderer.DrawDesign(DrawMode::Final);
   for (int i = 1; i <= store->LayerCount[0]; ++i) {
-    renderer.DrawPointCopies(0, 0, 1, 0, 0, i, DrawMode::Preview);
+    renderer.DrawDesignPoint(i, DrawMode::Preview);
   }
   return 0;
 }

@@ -44,7 +44,7 @@ TEST(DrawingBudget, RendererStopsOnceTheBudgetIsSpentAndKeepsWhatItDrew) {
   surface.Clear(0);
   Renderer renderer(*store, surface);
   renderer.StartBudget(10000);
-  renderer.DrawLayer(0, 0, 1, 0, 0, DrawMode::Final);
+  renderer.DrawDesign(DrawMode::Final);
   EXPECT_TRUE(renderer.BudgetExhausted());
   EXPECT_EQ(renderer.StrokesDrawn(), 10000u);
   int lit = 0;
@@ -60,7 +60,7 @@ TEST(DrawingBudget, ADesignUnderTheBudgetIsDrawnInFull) {
   PixelSurface surface(image.Buffer());
   Renderer renderer(*store, surface);
   renderer.StartBudget(kStrokeBudget);
-  renderer.DrawLayer(0, 0, 1, 0, 0, DrawMode::Final);
+  renderer.DrawDesign(DrawMode::Final);
   EXPECT_FALSE(renderer.BudgetExhausted());
 }
 
@@ -75,7 +75,7 @@ TEST(DrawingBudget, PointsWithoutCopiesStillCountSoEmptyPiecesCannotStallDrawing
   PixelSurface surface(image.Buffer());
   Renderer renderer(*store, surface);
   renderer.StartBudget(5000);
-  renderer.DrawLayer(0, 0, 1, 0, 0, DrawMode::Final);
+  renderer.DrawDesign(DrawMode::Final);
   EXPECT_TRUE(renderer.BudgetExhausted());
   EXPECT_EQ(renderer.StrokesDrawn(), 5000u);
 }
