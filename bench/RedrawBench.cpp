@@ -13,7 +13,7 @@
 #include "core/PixelImage.h"
 #include "core/PixelSurface.h"
 #include "core/Renderer.h"
-#include "tests/core/RecordingSurface.h"
+#include "core/StrokeRecorder.h"
 
 namespace vortalis {
 
@@ -48,10 +48,10 @@ RedrawFixture& FixtureFor(const RedrawCase& c) {
   if (fixture) return *fixture;
   fixture.reset(new RedrawFixture{LargestLayer(c.shape), PixelImage(c.size, c.size), {}});
   if (c.piece) HangPiece(*fixture->store);
-  RecordingSurface recorder;
+  StrokeRecorder recorder;
   Renderer(*fixture->store, recorder).DrawDesign(DrawMode::Final);
   const PixelSurface scale(fixture->image.Buffer());
-  for (const RecordedStroke& s : recorder.strokes) {
+  for (const Stroke& s : recorder.strokes) {
     fixture->strokes.push_back(
         {QLineF(scale.PixelX(s.x1), scale.PixelY(s.y1), scale.PixelX(s.x2), scale.PixelY(s.y2)),
          QColor::fromRgb(ToPixel(s.color)), s.dot});

@@ -9,16 +9,9 @@
 #include "document/Canvas.h"
 #include "document/DesignReset.h"
 #include "files/WholeFile.h"
+#include "ui/QtText.h"
 
 namespace vortalis {
-
-namespace {
-
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
-
-}  // namespace
 
 std::string RecoveryFilePath() {
   QString cache = qEnvironmentVariable("XDG_CACHE_HOME");

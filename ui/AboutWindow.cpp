@@ -40,15 +40,15 @@ AboutWindow::AboutWindow()
   setFixedSize(Px(3975), Px(4350));
   move(Px(2760), Px(1680));
 
-  Shape1 = Placed(new QFrame(this), "Shape1", 240, 240, 3495, 3855);
-  Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
-  Shape1->setLineWidth(3);
+  Border = Placed(new QFrame(this), "Shape1", 240, 240, 3495, 3855);
+  Border->setFrameStyle(QFrame::Box | QFrame::Plain);
+  Border->setLineWidth(3);
   for (std::size_t i = 0; i < std::size(kLines); ++i) {
     const QString name = QStringLiteral("Label%1").arg(i + 1);
-    Labels[i] =
+    Lines[i] =
         WrappingLabel(this, name.toUtf8().constData(), kLines[i].text, Qt::AlignLeft | Qt::AlignTop,
                       i == 0 ? 600 : 630, kLines[i].top, 3195, kLines[i].height);
-    Labels[i]->setContentsMargins(0, 0, kFrameRoom, 0);
+    Lines[i]->setContentsMargins(0, 0, kFrameRoom, 0);
   }
 }
 

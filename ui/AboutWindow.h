@@ -15,8 +15,8 @@ class AboutWindow : public QWidget {
  public:
   AboutWindow();
 
-  QFrame* Shape1;
-  std::array<QLabel*, 9> Labels{};  // named Label1 to Label9
+  QFrame* Border;                  // Shape1
+  std::array<QLabel*, 9> Lines{};  // Label1 to Label9
 };
 
 }  // namespace vortalis

@@ -32,23 +32,26 @@ constexpr Step kSteps[] = {
 AdvHelpWindow::AdvHelpWindow()
     : HelpWindow({"AdvHelp", "Advanced Vortalian Design: Help", 1080, 795, 7440, 5685,
                   "Vortalis: Advanced", 18, 5880, 5175}) {
-  Label3 = Instruction("Label3", kLeft, 540, 1020,
-                       "Keep the left button held down after a click and you get a point, or "
-                       "a \"rubber line\", that follows the mouse. It is fixed only when you "
-                       "let go of the button.");
-  Label4[0] = Instruction("Label4", kLeft, 1680, 1395,
-                          "An arrow key moves the point, or the end of the line, by one pixel "
-                          "and hands control from the mouse to the keyboard (the control "
-                          "panel's title then says \"Keyboard Controlled\"); you can let go "
-                          "of the mouse.");
-  Label4[1] = Instruction("Label4", kLeft, 3270, 885,
-                          "Under keyboard control the space bar fixes the point or line, just "
-                          "as letting go of the left button does under mouse control.");
-  Label8 = Instruction("Label8", kRight, 540, 1020,
-                       "Finding the exact place for a composite piece can be hard. These steps "
-                       "put it right on the centre of every copy:");
+  RubberLineNote =
+      Instruction("Label3", kLeft, 540, 1020,
+                  "Keep the left button held down after a click and you get a point, or "
+                  "a \"rubber line\", that follows the mouse. It is fixed only when you "
+                  "let go of the button.");
+  Instructions[0] =
+      Instruction("Label4", kLeft, 1680, 1395,
+                  "An arrow key moves the point, or the end of the line, by one pixel "
+                  "and hands control from the mouse to the keyboard (the control "
+                  "panel's title then says \"Keyboard Controlled\"); you can let go "
+                  "of the mouse.");
+  Instructions[1] =
+      Instruction("Label4", kLeft, 3270, 885,
+                  "Under keyboard control the space bar fixes the point or line, just "
+                  "as letting go of the left button does under mouse control.");
+  StepsIntro = Instruction("Label8", kRight, 540, 1020,
+                           "Finding the exact place for a composite piece can be hard. These steps "
+                           "put it right on the centre of every copy:");
   for (const Step& step : kSteps) {
-    Label4[step.element] = Instruction("Label4", kRight, step.top, step.height, step.text);
+    Instructions[step.element] = Instruction("Label4", kRight, step.top, step.height, step.text);
   }
 }
 

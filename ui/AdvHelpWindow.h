@@ -14,11 +14,11 @@ class AdvHelpWindow : public HelpWindow {
  public:
   AdvHelpWindow();
 
-  QLabel* Label3;
-  QLabel* Label8;
-  // Elements 0 and 1 are on placing points; 2 to 9 hold the steps (step 3 in element 5 and
-  // step 4 in element 4).
-  std::array<QLabel*, 10> Label4{};
+  QLabel* RubberLineNote;  // Label3
+  QLabel* StepsIntro;      // Label8
+  // The labels named Label4: elements 0 and 1 are on placing points by keys; 2 to 9 hold the
+  // steps (step 3 in element 5 and step 4 in element 4).
+  std::array<QLabel*, 10> Instructions{};
 };
 
 }  // namespace vortalis

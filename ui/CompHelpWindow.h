@@ -11,10 +11,10 @@ class CompHelpWindow : public HelpWindow {
  public:
   CompHelpWindow();
 
-  QLabel* Label12;
-  QLabel* Label3;
-  QLabel* Label4;
-  QLabel* Label5;
+  QLabel* InsertNote;  // Label12
+  QLabel* LoadNote;    // Label3
+  QLabel* SizeNote;    // Label4
+  QLabel* FinishNote;  // Label5
 };
 
 }  // namespace vortalis

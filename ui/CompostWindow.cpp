@@ -18,8 +18,8 @@ CompostWindow::CompostWindow()
 
   LoadItComp = Placed(new QPushButton("Load File", this), "LoadItComp", 195, 135, 1185, 375);
   RedoComp = Placed(new QPushButton("Redo", this), "RedoComp", 2280, 135, 1185, 375);
-  Label1 = Placed(new QLabel("Size:", this), "Label1", 690, 975, 720, 255);
-  Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  SizeLabel = Placed(new QLabel("Size:", this), "Label1", 690, 975, 720, 255);
+  SizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   ShowSize = Placed(new QLineEdit(this), "ShowSize", 1410, 945, 585, 285);
   SizeBar = Placed(new QScrollBar(Qt::Vertical, this), "SizeBar", 1980, 870, 285, 390);
   SizeBar->setRange(-40, -1);

@@ -21,7 +21,7 @@ class CompostWindow : public QWidget {
 
   QPushButton* LoadItComp;
   QPushButton* RedoComp;
-  QLabel* Label1;
+  QLabel* SizeLabel;  // Label1
   QLineEdit* ShowSize;
   QScrollBar* SizeBar;  // minus the size in steps of 0.05; the top arrow raises the size
   QPushButton* HelpComp;

@@ -13,16 +13,17 @@ class HelpFormWindow : public HelpWindow {
   HelpFormWindow();
 
   QPushButton* Advanced;
-  QLabel* Label3;
-  QLabel* Label4;
-  QLabel* Label5;
-  QLabel* Label6;
-  QLabel* Label7;
-  QLabel* Label8;
-  QLabel* Label9;
-  QLabel* Label10;
-  QLabel* Label11;
-  QLabel* Label12;
+  // Instruction labels, named Label3 to Label12 in this order.
+  QLabel* PartsNote;
+  QLabel* BackgroundNote;
+  QLabel* PenNote;
+  QLabel* ConnectNote;
+  QLabel* HistoryNote;
+  QLabel* ClearNote;
+  QLabel* StyleNote;
+  QLabel* LoadNote;
+  QLabel* SaveNote;
+  QLabel* CompositeNote;
 };
 
 }  // namespace vortalis

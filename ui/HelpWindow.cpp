@@ -24,10 +24,10 @@ HelpWindow::HelpWindow(const HelpWindowFrame& frame)
 
   const int noticeLeft = frame.width - kNoticeWidth - 120;
   const int titleLeft = frame.width - noticeLeft;
-  Label1 = WrappingLabel(this, "Label1", frame.title, Qt::AlignCenter, titleLeft, 0,
-                         noticeLeft - titleLeft, kTitleHeight);
-  Label1->setFont(TitleFont(frame.titlePoints));
-  Label2 = WrappingLabel(this, "Label2", QStringLiteral("Vortalis " VORTALIS_VERSION),
+  Title = WrappingLabel(this, "Label1", frame.title, Qt::AlignCenter, titleLeft, 0,
+                        noticeLeft - titleLeft, kTitleHeight);
+  Title->setFont(TitleFont(frame.titlePoints));
+  Notice = WrappingLabel(this, "Label2", QStringLiteral("Vortalis " VORTALIS_VERSION),
                          Qt::AlignRight | Qt::AlignTop, noticeLeft, 90, kNoticeWidth, 420);
   CloseHelp = Button("CloseHelp", "Close", frame.closeLeft, frame.closeTop);
 }

@@ -24,8 +24,8 @@ class HelpWindow : public QWidget {
  public:
   explicit HelpWindow(const HelpWindowFrame& frame);
 
-  QLabel* Label1;  // the title
-  QLabel* Label2;  // the maker's notice
+  QLabel* Title;   // Label1
+  QLabel* Notice;  // Label2, the maker's notice
   QPushButton* CloseHelp;
 
  protected:
@@ -36,6 +36,23 @@ class HelpWindow : public QWidget {
 
   // An instruction label of one column, in the instructions' font.
   QLabel* Instruction(const char* name, int left, int top, int height, const QString& text);
+
+  // One instruction label of a window: the member that keeps it, its name, column, top and
+  // height in twips, and its text.
+  template <typename Window>
+  struct Note {
+    QLabel* Window::*member;
+    const char* name;
+    int left, top, height;
+    const char* text;
+  };
+  template <typename Window, std::size_t n>
+  static void AddNotes(Window* window, const Note<Window> (&notes)[n]) {
+    for (const Note<Window>& note : notes) {
+      window->*note.member = window->Instruction(note.name, note.left, note.top, note.height,
+                                                 QString::fromUtf8(note.text));
+    }
+  }
   // A flat button in the buttons' font, the size of "Close".
   QPushButton* Button(const char* name, const char* caption, int left, int top);
 };

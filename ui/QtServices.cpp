@@ -12,13 +12,11 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "ui/QtText.h"
+
 namespace vortalis {
 
 namespace {
-
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 // "description|pattern" as the file dialogs of Qt spell it: "description".
 QString QtFilter(const std::string& filter) {

@@ -33,11 +33,11 @@ ResizeWindow::ResizeWindow()
   resize(Px(2430), Px(1965));
   move(Px(5760), Px(2670));
 
-  Label2 = WrappingLabel(this, "Label2", "Size of the Vortalis design in pixels", Qt::AlignHCenter,
-                         240, 120, 1815, 495);
-  Label1 = WrappingLabel(this, "Label1", "Width", Qt::AlignRight, 480, 645, 615, 375);
+  HeadingLabel = WrappingLabel(this, "Label2", "Size of the Vortalis design in pixels",
+                               Qt::AlignHCenter, 240, 120, 1815, 495);
+  WidthLabel = WrappingLabel(this, "Label1", "Width", Qt::AlignRight, 480, 645, 615, 375);
   VtlWidth = NumberBox(this, "VtlWidth", 1200, 600);
-  Label3 = WrappingLabel(this, "Label3", "Height", Qt::AlignRight, 480, 1005, 615, 375);
+  HeightLabel = WrappingLabel(this, "Label3", "Height", Qt::AlignRight, 480, 1005, 615, 375);
   VtlHeight = NumberBox(this, "VtlHeight", 1200, 960);
   Apply = PlainButton(
       Placed(new WrappingButton("Apply these      values", this), "Apply", 120, 1320, 1215, 495));

@@ -15,10 +15,10 @@ class ResizeWindow : public QWidget {
  public:
   ResizeWindow();
 
-  QLabel* Label2;
-  QLabel* Label1;
+  QLabel* HeadingLabel;  // Label2
+  QLabel* WidthLabel;    // Label1
   QLineEdit* VtlWidth;
-  QLabel* Label3;
+  QLabel* HeightLabel;  // Label3
   QLineEdit* VtlHeight;
   QPushButton* Apply;
   QPushButton* CancelResize;

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 
@@ -15,16 +16,9 @@ constexpr const char* kFlatButtonStyle =
     "QPushButton:pressed { background: palette(midlight); }"
     "QPushButton:focus { border-color: palette(highlight); }";
 
-template <typename Control>
-Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
-  control->setObjectName(name);
-  control->setGeometry(PxRect(left, top, width, height));
-  return control;
-}
-
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top,
                     int width, int height) {
-  auto* button = Place(new QPushButton(caption, parent), name, left, top, width, height);
+  auto* button = Placed(new QPushButton(caption, parent), name, left, top, width, height);
   button->setFlat(true);
   button->setStyleSheet(kFlatButtonStyle);
   return button;
@@ -32,7 +26,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, int 
 
 QLabel* Label(QWidget* parent, const char* name, const char* caption, Qt::Alignment alignment,
               int left, int top, int width, int height) {
-  auto* label = Place(new QLabel(caption, parent), name, left, top, width, height);
+  auto* label = Placed(new QLabel(caption, parent), name, left, top, width, height);
   label->setAlignment(alignment);
   return label;
 }
@@ -49,9 +43,9 @@ StatusWindow::StatusWindow()
 
   ClearIt = Button(this, "ClearIt", "Clear/Start Over", 45, 30, 1605, 300);
   Composite = Button(this, "Composite", "Composite", 1725, 30, 1125, 300);
-  Label2 =
+  PartsLabel =
       Label(this, "Label2", "Number of Parts", Qt::AlignHCenter | Qt::AlignTop, 2925, 45, 660, 660);
-  Label2->setWordWrap(true);
+  PartsLabel->setWordWrap(true);
   UndoIt = Button(this, "UndoIt", "Undo", 45, 390, 940, 300);
   Redo = Button(this, "Redo", "Redo", 1065, 390, 940, 300);
   LoadIt = Button(this, "LoadIt", "Load", 2130, 390, 720, 300);
@@ -59,7 +53,7 @@ StatusWindow::StatusWindow()
   RedoAll = Button(this, "RedoAll", "Redo All", 1065, 750, 940, 300);
   Save = Button(this, "Save", "Save", 2130, 750, 720, 300);
 
-  ShowRepeats = Place(new QLineEdit(this), "ShowRepeats", 2985, 780, 300, 285);
+  ShowRepeats = Placed(new QLineEdit(this), "ShowRepeats", 2985, 780, 300, 285);
   ShowRepeats->setEnabled(false);
   ShowRepeats->setFocusPolicy(Qt::NoFocus);
   // Display only, but the number must stay as readable as any other text of the panel.
@@ -69,31 +63,32 @@ StatusWindow::StatusWindow()
   ShowRepeats->setPalette(shown);
   ShowRepeats->setAlignment(Qt::AlignCenter);
   ShowRepeats->setFrame(false);
-  Repeats = Place(new QScrollBar(Qt::Vertical, this), "Repeats", 3270, 705, 285, 390);
+  Repeats = Placed(new QScrollBar(Qt::Vertical, this), "Repeats", 3270, 705, 285, 390);
   Repeats->setRange(-99, -1);
   Repeats->setSingleStep(1);
   Repeats->setPageStep(1);
   Repeats->setValue(-8);
   Repeats->setFocusPolicy(Qt::StrongFocus);  // Qt's scroll bars take no focus by default
 
-  Clabel = Place(new QGroupBox(" Connect Points ", this), "Clabel", 75, 1125, 1725, 915);
-  ConnectYes = Place(new QRadioButton("Yes ", Clabel), "ConnectYes", 450, 210, 700, 315);
-  ConnectNo = Place(new QRadioButton("No", Clabel), "ConnectNo", 450, 525, 700, 360);
+  ConnectFrame = Placed(new QGroupBox(" Connect Points ", this), "Clabel", 75, 1125, 1725, 915);
+  ConnectYes = Placed(new QRadioButton("Yes ", ConnectFrame), "ConnectYes", 450, 210, 700, 315);
+  ConnectNo = Placed(new QRadioButton("No", ConnectFrame), "ConnectNo", 450, 525, 700, 360);
   ConnectYes->setChecked(true);
-  Slabel = Place(new QGroupBox(" Vortalis Style ", this), "Slabel", 1875, 1125, 1725, 915);
-  RegularStyle = Place(new QRadioButton("Bilateral", Slabel), "RegularStyle", 300, 210, 1125, 315);
-  Swastika = Place(new QRadioButton("Swastika", Slabel), "Swastika", 300, 510, 1125, 360);
+  StyleFrame = Placed(new QGroupBox(" Vortalis Style ", this), "Slabel", 1875, 1125, 1725, 915);
+  RegularStyle =
+      Placed(new QRadioButton("Bilateral", StyleFrame), "RegularStyle", 300, 210, 1125, 315);
+  Swastika = Placed(new QRadioButton("Swastika", StyleFrame), "Swastika", 300, 510, 1125, 360);
   RegularStyle->setChecked(true);
 
   Break = Button(this, "Break", "Break", 45, 2040, 660, 300);
-  Label1 = Label(this, "Label1", "Fore", Qt::AlignRight | Qt::AlignVCenter, 690, 2100, 525, 255);
-  ShowColor = Place(new ColorBox(this), "ShowColor", 1245, 2070, 405, 270);
+  ForeLabel = Label(this, "Label1", "Fore", Qt::AlignRight | Qt::AlignVCenter, 690, 2100, 525, 255);
+  ShowColor = Placed(new ColorBox(this), "ShowColor", 1245, 2070, 405, 270);
   SaveBitMap = Button(this, "SaveBitMap", "Save BMP", 1755, 2040, 1140, 300);
   Help = Button(this, "Help", "Help", 2940, 2040, 640, 300);
   PrintIt = Button(this, "PrintIt", "Print", 45, 2355, 660, 300);
-  Label3 = Label(this, "Label3", "Back", Qt::AlignRight | Qt::AlignVCenter, 720, 2385, 525, 255);
-  Background = Place(new ColorBox(this), "Background", 1245, 2355, 405, 270);
-  ResizeIt = Place(new QPushButton("Resize", this), "ResizeIt", 1755, 2355, 860, 300);
+  BackLabel = Label(this, "Label3", "Back", Qt::AlignRight | Qt::AlignVCenter, 720, 2385, 525, 255);
+  Background = Placed(new ColorBox(this), "Background", 1245, 2355, 405, 270);
+  ResizeIt = Placed(new QPushButton("Resize", this), "ResizeIt", 1755, 2355, 860, 300);
   AboutIt = Button(this, "AboutIt", "About", 2655, 2355, 930, 300);
 
   // Focus order; labels, frames, the colour boxes and the display-only box take no focus.

@@ -32,7 +32,7 @@ class StatusWindow : public QWidget {
 
   QPushButton* ClearIt;
   QPushButton* Composite;
-  QLabel* Label2;
+  QLabel* PartsLabel;  // Label2
   QPushButton* UndoIt;
   QPushButton* Redo;
   QPushButton* LoadIt;
@@ -41,19 +41,19 @@ class StatusWindow : public QWidget {
   QPushButton* Save;
   QLineEdit* ShowRepeats;
   QScrollBar* Repeats;
-  QGroupBox* Clabel;
+  QGroupBox* ConnectFrame;  // Clabel
   QRadioButton* ConnectYes;
   QRadioButton* ConnectNo;
-  QGroupBox* Slabel;
+  QGroupBox* StyleFrame;  // Slabel
   QRadioButton* RegularStyle;
   QRadioButton* Swastika;
   QPushButton* Break;
-  QLabel* Label1;
+  QLabel* ForeLabel;  // Label1
   ColorBox* ShowColor;
   QPushButton* SaveBitMap;
   QPushButton* Help;
   QPushButton* PrintIt;
-  QLabel* Label3;
+  QLabel* BackLabel;  // Label3
   ColorBox* Background;
   QPushButton* ResizeIt;
   QPushButton* AboutIt;

@@ -40,7 +40,7 @@ TEST_F(CompostWindowTest, ControlsHaveTheirCaptionsAndPlaces) {
     QString text = control->property("text").toString();
     EXPECT_EQ(text.toStdString(), p.caption) << p.name;
   }
-  EXPECT_EQ(w.Label1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+  EXPECT_EQ(w.SizeLabel->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
   EXPECT_FALSE(w.ShowSize->isReadOnly());
   EXPECT_EQ(w.SizeBar->orientation(), Qt::Vertical);
   EXPECT_EQ(w.SizeBar->minimum(), -40);

@@ -4,15 +4,11 @@
 #include <array>
 #include <vector>
 
-#include "core/DrawingSurface.h"
+#include "core/StrokeRecorder.h"
 
 namespace vortalis {
 
-struct RecordedStroke {
-  bool dot;
-  float x1, y1, x2, y2;  // window units; a dot has x2 = x1, y2 = y1
-  Color color;
-};
+using RecordedStroke = Stroke;
 
 struct RecordedPreviewLine {
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -20,15 +16,10 @@ struct RecordedPreviewLine {
   bool visible = false;
 };
 
-class RecordingSurface : public DrawingSurface {
+// Besides the strokes: every clear, preview line and refresh.
+class RecordingSurface : public StrokeRecorder {
  public:
   void Clear(Color background) override { clears.push_back(background); }
-  void DrawLine(float x1, float y1, float x2, float y2, Color color) override {
-    strokes.push_back({false, x1, y1, x2, y2, color});
-  }
-  void DrawDot(float x, float y, Color color) override {
-    strokes.push_back({true, x, y, x, y, color});
-  }
   void ShowPreviewLine(int index, float x1, float y1, float x2, float y2, Color color) override {
     shown.push_back(index);
     preview.at(index) = {x1, y1, x2, y2, color, true};
@@ -45,7 +36,6 @@ class RecordingSurface : public DrawingSurface {
     return count;
   }
 
-  std::vector<RecordedStroke> strokes;
   std::vector<Color> clears;
   std::vector<int> shown;      // preview line numbers in the order they were shown
   std::vector<int> hideCalls;  // the `first` of every HidePreviewLines

@@ -121,28 +121,28 @@ TEST_F(DialogWindowsTest, ResizeDialogFocusOrderAndButtons) {
 
 TEST_F(DialogWindowsTest, AdvancedStepsReadInTheOrderOfTheirNumbers) {
   AdvHelpWindow adv;
-  std::vector<QLabel*> steps(adv.Label4.begin() + 2, adv.Label4.end());
+  std::vector<QLabel*> steps(adv.Instructions.begin() + 2, adv.Instructions.end());
   std::sort(steps.begin(), steps.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
   for (std::size_t i = 0; i < steps.size(); ++i) {
     EXPECT_TRUE(steps[i]->text().startsWith(QString("%1. ").arg(i + 1))) << i;
-    EXPECT_EQ(steps[i]->x(), adv.Label8->x());
+    EXPECT_EQ(steps[i]->x(), adv.StepsIntro->x());
   }
-  EXPECT_EQ(steps[2], adv.Label4[5]);
-  EXPECT_EQ(steps[3], adv.Label4[4]);
-  EXPECT_EQ(adv.Label4[0]->x(), adv.Label3->x());
-  EXPECT_EQ(adv.Label4[1]->x(), adv.Label3->x());
+  EXPECT_EQ(steps[2], adv.Instructions[5]);
+  EXPECT_EQ(steps[3], adv.Instructions[4]);
+  EXPECT_EQ(adv.Instructions[0]->x(), adv.RubberLineNote->x());
+  EXPECT_EQ(adv.Instructions[1]->x(), adv.RubberLineNote->x());
 }
 
 TEST_F(DialogWindowsTest, AboutShowsTheBuildsVersionInsideItsFrame) {
   AboutWindow about;
-  EXPECT_EQ(about.Shape1->geometry(), QRect(16, 16, 233, 257));
-  EXPECT_EQ(about.Shape1->lineWidth(), 3);
+  EXPECT_EQ(about.Border->geometry(), QRect(16, 16, 233, 257));
+  EXPECT_EQ(about.Border->lineWidth(), 3);
   ASSERT_EQ(about.findChildren<QLabel*>().size(), 9);
-  EXPECT_TRUE(std::any_of(about.Labels.begin(), about.Labels.end(),
+  EXPECT_TRUE(std::any_of(about.Lines.begin(), about.Lines.end(),
                           [](QLabel* label) { return label->text().contains(VORTALIS_VERSION); }));
   // Every text stays off the frame's 3-pixel line.
-  const QRect inside = about.Shape1->geometry().adjusted(4, 4, -4, -4);
-  for (QLabel* label : about.Labels) {
+  const QRect inside = about.Border->geometry().adjusted(4, 4, -4, -4);
+  for (QLabel* label : about.Lines) {
     SCOPED_TRACE(label->text().toStdString());
     EXPECT_EQ(label->width(), 213);
     const QRect text = QFontMetrics(label->font())

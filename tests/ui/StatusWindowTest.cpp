@@ -124,10 +124,10 @@ TEST_F(StatusWindowTest, FocusKeyMovesThroughTheControlsInTheirOrder) {
 TEST_F(StatusWindowTest, ControlsHaveTheirLook) {
   Start();
   const StatusWindow& s = app->Status;
-  EXPECT_TRUE(s.Label2->wordWrap());
-  EXPECT_TRUE(s.Label2->alignment() & Qt::AlignHCenter);
-  EXPECT_TRUE(s.Label1->alignment() & Qt::AlignRight);
-  EXPECT_TRUE(s.Label3->alignment() & Qt::AlignRight);
+  EXPECT_TRUE(s.PartsLabel->wordWrap());
+  EXPECT_TRUE(s.PartsLabel->alignment() & Qt::AlignHCenter);
+  EXPECT_TRUE(s.ForeLabel->alignment() & Qt::AlignRight);
+  EXPECT_TRUE(s.BackLabel->alignment() & Qt::AlignRight);
   EXPECT_FALSE(s.ShowRepeats->isEnabled());
   EXPECT_EQ(s.ShowColor->frameShape(), QFrame::Box);
   EXPECT_EQ(s.Background->frameShape(), QFrame::Box);
