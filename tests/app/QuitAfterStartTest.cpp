@@ -17,7 +17,7 @@ TEST(QuitAfterStart, TheProgramClosesCleanlyAfterItsFirstFrame) {
   const QString design = folder.filePath("example.vtl");
   QFile file(design);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(QByteArray::fromStdString(kExampleText));
+  file.write(QByteArray::fromStdString(kSampleText));
   file.close();
 
   QProcess program;

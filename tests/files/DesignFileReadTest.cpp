@@ -65,7 +65,7 @@ TEST_F(DesignFileRead, SavedDesignReadsBackWholeWithNothingToRedo) {
   const auto written = std::make_unique<DesignStore>(store());
 
   // Another design in its place, with other values everywhere the file writes.
-  PutExample(store());
+  PutSampleDesign(store());
   for (int layer = 0; layer <= 3; ++layer) std::fill_n(store().PointX[layer], kPointRows, 777.f);
   store().Placing = true;
   store().KeyboardMode = true;

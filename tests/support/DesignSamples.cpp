@@ -26,7 +26,7 @@ void HangPiece(DesignStore& s, int layer, int parent, int anchor, float scale, i
 
 }  // namespace
 
-void PutExample(DesignStore& s) {
+void PutSampleDesign(DesignStore& s) {
   s.ResetLinkTables();
   s.CurrentPoint = s.HighestPoint = s.LayerCount[0] = 2;
   s.BackgroundColor = 0;

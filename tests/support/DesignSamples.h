@@ -1,4 +1,4 @@
-// Designs the file tests write and read: the worked example of the format and a design with
+// Designs the file tests write and read: the sample design of the format and a design with
 // gaps between its pieces and a redo history, and a comparison of two stores' designs.
 #pragma once
 
@@ -10,17 +10,17 @@
 namespace vortalis {
 
 // Two points on black with one piece of two points hung on point 2 at a quarter of its size.
-inline const std::string kExampleDesignLines =
+inline const std::string kSampleDesignLines =
     " 2             0 \r\n"
     "-300  150  6  255  0 -1 \r\n"
     " 450 -75.5  6  65280  0 -1 \r\n";
-inline const std::string kExamplePieceLines =
+inline const std::string kSamplePieceLines =
     " 1  0  2  .25  2 \r\n"
     " 0  0  4  16711680  0  0 \r\n"
     " 120.5 -60  4  16711680  0  0 \r\n";
-inline const std::string kExampleText = kExampleDesignLines + kExamplePieceLines;
+inline const std::string kSampleText = kSampleDesignLines + kSamplePieceLines;
 
-void PutExample(DesignStore& store);
+void PutSampleDesign(DesignStore& store);
 
 // Layer 0 shows 5 of 10 placed points; pieces in layers 1 (on point 2) and 3 (on point 8, an
 // undone point); layer 2 is empty. CommittedLayers and LastLayer are 3.

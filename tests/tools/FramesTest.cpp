@@ -63,8 +63,8 @@ TEST_F(FramesTest, FrameNShowsTheDesignUpToPointNWithItsPieces) {
 }
 
 TEST_F(FramesTest, BmpFramesAndAPercentSignInTheName) {
-  const QString design = dir.filePath("worked.vtl");
-  WriteBytes(design, WorkedExample());
+  const QString design = dir.filePath("sample.vtl");
+  WriteBytes(design, SampleDesign());
   const ToolRun run = RunRender({design, dir.filePath("replay/100%%-%d.bmp"), "--frames"});
   ASSERT_EQ(run.status, 0) << run.err.constData();
   EXPECT_EQ(QDir(dir.filePath("replay")).entryList(QDir::Files | QDir::Hidden),

@@ -115,7 +115,7 @@ TEST_P(MisuseTest, ExitsWithTwoAndTheUsageAndWritesNothing) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString design = dir.filePath("d.vtl");
-  WriteBytes(design, WorkedExample());
+  WriteBytes(design, SampleDesign());
   QStringList args;
   for (QString arg : GetParam().args) {
     arg.replace("@", design).replace("DIR", dir.path());

@@ -15,7 +15,7 @@ namespace {
 constexpr int kBackground = 153 << 16 | 102 << 8 | 51;
 const QRgb kBackgroundPixel = qRgb(51, 102, 153);
 
-// The worked example draws 12 dots and 12 lines of its own (six parts, mirrored) and, at each of
+// The sample design draws 12 dots and 12 lines of its own (six parts, mirrored) and, at each of
 // the 12 copies of point 2, the piece's 4 dots and 4 lines.
 constexpr int kLines = 12 + 12 * 4;
 constexpr int kDots = 12 + 12 * 4;
@@ -25,8 +25,8 @@ class RenderFormatsTest : public ::testing::Test {
   void SetUp() override {
     EnsureApplication();
     ASSERT_TRUE(dir.isValid());
-    design = dir.filePath("worked.vtl");
-    WriteBytes(design, WorkedExampleOn(kBackground));
+    design = dir.filePath("sample.vtl");
+    WriteBytes(design, SampleDesignOn(kBackground));
   }
   QString Output(const QString& name) { return dir.filePath(name); }
   ToolRun Render(const QString& output, QStringList more = {}) {
@@ -96,7 +96,7 @@ TEST_F(RenderFormatsTest, PngAndBmpHoldTheSamePixels) {
 }
 
 TEST_F(RenderFormatsTest, SvgHasOneElementPerStrokeInItsColour) {
-  const QString out = Output("worked.svg");
+  const QString out = Output("sample.svg");
   const ToolRun run = Render(out);
   ASSERT_EQ(run.status, 0) << run.err.constData();
 
@@ -145,7 +145,7 @@ QByteArray Inflate(const QByteArray& compressed) {
 }
 
 TEST_F(RenderFormatsTest, PdfIsOnePageWhoseTableAndStreamHoldTogether) {
-  const QString out = Output("worked.pdf");
+  const QString out = Output("sample.pdf");
   const ToolRun run = Render(out);
   ASSERT_EQ(run.status, 0) << run.err.constData();
   const QByteArray pdf = ReadBytes(out);

@@ -8,12 +8,12 @@
 
 namespace vortalis {
 
-QByteArray WorkedExample() {
-  return QByteArray::fromStdString(kExampleText);
+QByteArray SampleDesign() {
+  return QByteArray::fromStdString(kSampleText);
 }
 
-QByteArray WorkedExampleOn(int background) {
-  QByteArray text = WorkedExample();
+QByteArray SampleDesignOn(int background) {
+  QByteArray text = SampleDesign();
   const QByteArray colour = QByteArray::number(background);
   // The background colour starts in column 15 of the header line.
   text.replace(14, text.indexOf("\r\n") - 14, " " + colour + " ");

@@ -28,10 +28,10 @@ QString ExamplesFolder();  // the committed demo designs
 QByteArray ReadBytes(const QString& path);
 void WriteBytes(const QString& path, const QByteArray& bytes);
 
-// The worked example of the design text (kExampleText), as the writer puts it.
-QByteArray WorkedExample();
+// The sample design of the design text (kSampleText), as the writer puts it.
+QByteArray SampleDesign();
 // The same design on a coloured background, to tell it from an empty picture.
-QByteArray WorkedExampleOn(int background);
+QByteArray SampleDesignOn(int background);
 
 // Pixels where the two images differ (different sizes count every pixel).
 int DifferingPixels(const QImage& a, const QImage& b);

@@ -20,20 +20,20 @@ class VtlOutputTest : public ::testing::TestWithParam<SpellingCase> {
   void SetUp() override { EnsureApplication(); }
 };
 
-TEST_P(VtlOutputTest, WritesTheWorkedExampleToTheByte) {
+TEST_P(VtlOutputTest, WritesTheSampleDesignToTheByte) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString design = dir.filePath("in.vtl"), out = dir.filePath("out.vtl");
   WriteBytes(design, GetParam().text);
   const ToolRun run = RunRender({design, out});
   ASSERT_EQ(run.status, 0) << run.err.constData();
-  EXPECT_EQ(ReadBytes(out), WorkedExample());
+  EXPECT_EQ(ReadBytes(out), SampleDesign());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Spellings, VtlOutputTest,
     ::testing::Values(
-        SpellingCase{"AsWritten", WorkedExample()},
+        SpellingCase{"AsWritten", SampleDesign()},
         SpellingCase{"CommasAndFieldsSpreadOverLines",
                      "2,0\r\n-300 , 150,6,255,0,-1\r\n450\r\n-75.5 6 65280 0 -1 1 0 2 0.25 2 "
                      "0 0 4 16711680 0 0 120.5 -60\r\n4\r\n16711680,0,0\r\n\r\n   \r\n"},

@@ -17,11 +17,11 @@ class WindowMatchTest : public AppFixture, public ::testing::WithParamInterface<
 TEST_P(WindowMatchTest, ToolPngEqualsTheWindowsPicture) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  // A demo design by its name, or the worked example written into the scratch folder.
+  // A demo design by its name, or the sample design written into the scratch folder.
   QString design = ExamplesFolder() + "/" + QString::fromStdString(GetParam()) + ".vtl";
-  if (GetParam() == "worked") {
-    design = dir.filePath("worked.vtl");
-    WriteBytes(design, WorkedExample());
+  if (GetParam() == "sample") {
+    design = dir.filePath("sample.vtl");
+    WriteBytes(design, SampleDesign());
   }
   const QString png = dir.filePath("tool.png");
   const ToolRun run = RunRender({design, png});
@@ -40,14 +40,14 @@ TEST_P(WindowMatchTest, ToolPngEqualsTheWindowsPicture) {
 }
 
 std::vector<std::string> Designs() {
-  std::vector<std::string> designs{"worked"};
+  std::vector<std::string> designs{"sample"};
   for (const QFileInfo& file : QDir(ExamplesFolder()).entryInfoList({"*.vtl"}, QDir::Files)) {
     designs.push_back(file.baseName().toStdString());
   }
   return designs;
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedExampleAndDemos, WindowMatchTest, ::testing::ValuesIn(Designs()),
+INSTANTIATE_TEST_SUITE_P(SampleDesignAndDemos, WindowMatchTest, ::testing::ValuesIn(Designs()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -8,11 +8,11 @@
 namespace vortalis {
 namespace {
 
-const std::string kExampleWithoutPiece = kExampleDesignLines;
+const std::string kSampleWithoutPiece = kSampleDesignLines;
 
 // The example design's layer 0 lines followed by one layer header and the piece's points.
 std::string WithLayerHeader(const std::string& header) {
-  return kExampleDesignLines + header + "\r\n 0  0  4  16711680  0  0 \r\n 1  1  4  0  0  0 \r\n";
+  return kSampleDesignLines + header + "\r\n 0  0  4  16711680  0  0 \r\n 1  1  4  0  0  0 \r\n";
 }
 
 struct ReadCase {
@@ -33,31 +33,31 @@ ReadCase Fails(const char* name, std::string text, int line) {
 }
 
 const ReadCase kCases[] = {
-    Reads("the written form", kExampleText, kExampleText, 1),
+    Reads("the written form", kSampleText, kSampleText, 1),
     Reads("commas with and without spaces, no final line end",
           "2,0\r\n-300,150,6,255,0,-1\r\n450 , -75.5 ,6, 65280,0,-1\r\n1,0,2,.25,2\r\n"
           "0,0,4,16711680,0,0\r\n120.5,-60,4,16711680,0,0",
-          kExampleText, 1),
+          kSampleText, 1),
     Reads("header 2,0 then one number a line",
           "2,0\r\n-300\r\n150\r\n6\r\n255\r\n0\r\n-1\r\n450\r\n-75.5\r\n6\r\n65280\r\n0\r\n-1\r\n",
-          kExampleWithoutPiece, 0),
+          kSampleWithoutPiece, 0),
     Reads("records split over lines and sharing lines, LF and CR alone",
           "2 0 -300\n150 6 255 0 -1 450 -75.5\r6 65280\r\n0\t-1 1 0 2 .25 2 0 0 4 16711680 0 0 "
           "120.5 -60 4\n\n16711680 0 0",
-          kExampleText, 1),
+          kSampleText, 1),
     Reads("exponents, plus signs, zeros before the point, whole numbers as decimals",
           "2.0 0E0\r\n-3E2 +1.5e+02 6 255.0 0 -1\r\n4.5E2 -755e-1 6 65280 -0 -1\r\n"
           "1 0 2 0.25 2\r\n0.0 -0 4 16711680 0 0\r\n1.205E+02 -6.0e1 4 1.671168e7 0 0\r\n",
-          kExampleText, 1),
+          kSampleText, 1),
     Reads("a position below a float's range reads as zero",
-          kExampleDesignLines + " 1  0  2  .25  2 \r\n 1e-60  0  4  16711680  0  0 \r\n" +
+          kSampleDesignLines + " 1  0  2  .25  2 \r\n 1e-60  0  4  16711680  0  0 \r\n" +
               " 120.5 -60  4  16711680  0  0 \r\n",
-          kExampleText, 1),
-    Reads("trailing blank lines and stray spaces", kExampleText + "\r\n\r\n   \r\n  ", kExampleText,
+          kSampleText, 1),
+    Reads("trailing blank lines and stray spaces", kSampleText + "\r\n\r\n   \r\n  ", kSampleText,
           1),
-    Reads("a cut-short last layer header", kExampleText + " 2  1  1 ", kExampleText, 1),
+    Reads("a cut-short last layer header", kSampleText + " 2  1  1 ", kSampleText, 1),
     Reads("a layer number too large for its field ends the design",
-          kExampleText + " 70000  0  1  1  1 \r\n 0 0 1 1 0 0 \r\n", kExampleText, 1),
+          kSampleText + " 70000  0  1  1  1 \r\n 0 0 1 1 0 0 \r\n", kSampleText, 1),
     Reads("an empty design", " 0             255 \r\n", " 0             255 \r\n", 0),
 
     Fails("an empty file", "", 1),
@@ -69,7 +69,7 @@ const ReadCase kCases[] = {
     Fails("the file ends inside layer 0",
           " 2  0 \r\n-300  150  6  255  0 -1 \r\n 450 -75.5  6 \r\n", 3),
     Fails("the file ends inside a piece",
-          kExampleDesignLines + " 1  0  2  .25  2 \r\n 0  0  4  16711680  0  0 \r\n", 5),
+          kSampleDesignLines + " 1  0  2  .25  2 \r\n 0  0  4  16711680  0  0 \r\n", 5),
     Fails("letters in a point line", " 2  0 \r\n-300  abc  6  255  0 -1 \r\n", 2),
     Fails("nan as a position", " 1  0 \r\n nan  150  6  255  0 -1 \r\n", 2),
     Fails("a position beyond a float", " 1  0 \r\n 1e39  150  6  255  0 -1 \r\n", 2),

@@ -7,10 +7,10 @@
 namespace vortalis {
 namespace {
 
-TEST(DesignTextWrite, WorkedExampleToTheByte) {
+TEST(DesignTextWrite, SampleDesignToTheByte) {
   auto store = NewStore();
-  PutExample(*store);
-  EXPECT_EQ(WriteDesignText(*store), kExampleText);
+  PutSampleDesign(*store);
+  EXPECT_EQ(WriteDesignText(*store), kSampleText);
 }
 
 TEST(DesignTextWrite, EmptyDesignIsTheHeaderAloneWithItsColourInColumn15) {
@@ -42,7 +42,7 @@ TEST(DesignTextWrite, ReadingTheTextBackGivesTheSameDesign) {
   auto written = NewStore();
   PutDesignWithPieces(*written);
   auto read = NewStore();
-  PutExample(*read);  // something to be replaced
+  PutSampleDesign(*read);  // something to be replaced
 
   const DesignReadResult result = ReadDesignText(WriteDesignText(*written), *read);
 
