@@ -58,6 +58,10 @@ void VtlWindow::DrawDot(float x, float y, Color color) {
   surface_.DrawDot(x, y, color);
 }
 
+void VtlWindow::DrawStrokes(std::span<const Stroke> strokes) {
+  surface_.DrawStrokes(strokes);
+}
+
 void VtlWindow::ShowPreviewLine(int index, float x1, float y1, float x2, float y2, Color color) {
   surface_.ShowPreviewLine(index, x1, y1, x2, y2, color);
   update();

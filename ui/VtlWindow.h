@@ -21,6 +21,7 @@ class VtlWindow : public QWidget, public DrawingSurface {
   void Clear(Color background) override;
   void DrawLine(float x1, float y1, float x2, float y2, Color color) override;
   void DrawDot(float x, float y, Color color) override;
+  void DrawStrokes(std::span<const Stroke> strokes) override;
   void ShowPreviewLine(int index, float x1, float y1, float x2, float y2, Color color) override;
   void HidePreviewLines(int first) override;
   // Shows the progress of a long redraw, at most once a frame; the rest is left to the next paint.
