@@ -43,6 +43,9 @@ class PixelSurface : public DrawingSurface {
   // No preview line beyond this one is shown (0: none is).
   int LastShownPreviewLine() const { return lastShown_; }
 
+  // How many tiles many strokes handed over at once are drawn in.
+  int Tiles() const { return tiles_.Tiles(); }
+
   // Window units to continuous pixel coordinates.
   float PixelX(float x) const { return x * scaleX_; }
   float PixelY(float y) const { return y * scaleY_; }

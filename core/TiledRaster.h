@@ -27,6 +27,8 @@ class TiledRaster {
   void Draw(std::span<const Stroke> strokes, float scaleX, float scaleY);
   void Fill(std::uint32_t pixel);
 
+  // How many tiles the picture is cut into, and their side in pixels.
+  int Tiles() const { return tiles_; }
   int TileSide() const { return side_; }
 
  private:

@@ -32,14 +32,17 @@ int UsableCores() {
 
 WorkerPool::WorkerPool(int threads) {
   for (int i = 1; i < threads; ++i) {
-    workers_.emplace_back([this](std::stop_token stop) { WorkerLoop(stop); });
+    workers_.emplace_back([this] { WorkerLoop(); });
   }
 }
 
 WorkerPool::~WorkerPool() {
-  for (std::jthread& worker : workers_) worker.request_stop();
-  jobNumber_.fetch_add(1, std::memory_order_release);
-  jobNumber_.notify_all();
+  {
+    std::lock_guard lock(sleepLock_);
+    stopping_ = true;
+  }
+  jobPosted_.notify_all();
+  workers_.clear();  // joins them
 }
 
 WorkerPool& WorkerPool::Shared() {
@@ -51,18 +54,21 @@ void WorkerPool::TakeTasks(std::uint32_t job) {
   std::uint64_t claim = claim_.load(std::memory_order_acquire);
   for (;;) {
     if (static_cast<std::uint32_t>(claim >> 32) != job) return;
-    const auto task = static_cast<std::uint32_t>(claim);
-    if (task >= static_cast<std::uint32_t>(taskCount_.load(std::memory_order_relaxed))) return;
+    const auto task = static_cast<std::uint32_t>(claim & 0xFFFF);
+    if (task >= ((claim >> 16) & 0xFFFF)) return;
     if (!claim_.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel)) continue;
     // The job cannot end before this task does, so its body is still the one published.
     call_.load(std::memory_order_relaxed)(body_.load(std::memory_order_relaxed),
                                           static_cast<int>(task));
-    if (unfinished_.fetch_sub(1, std::memory_order_acq_rel) == 1) unfinished_.notify_all();
+    if (unfinished_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      std::lock_guard lock(sleepLock_);
+      jobDone_.notify_all();
+    }
     claim = claim_.load(std::memory_order_acquire);
   }
 }
 
-void WorkerPool::WorkerLoop(const std::stop_token& stop) {
+void WorkerPool::WorkerLoop() {
   std::uint32_t seen = 0;
   for (;;) {
     std::uint32_t job = jobNumber_.load(std::memory_order_acquire);
@@ -71,10 +77,12 @@ void WorkerPool::WorkerLoop(const std::stop_token& stop) {
       job = jobNumber_.load(std::memory_order_acquire);
     }
     if (job == seen) {
-      jobNumber_.wait(seen, std::memory_order_acquire);
+      std::unique_lock lock(sleepLock_);
+      jobPosted_.wait(
+          lock, [&] { return stopping_ || jobNumber_.load(std::memory_order_acquire) != seen; });
+      if (stopping_) return;
       job = jobNumber_.load(std::memory_order_acquire);
     }
-    if (stop.stop_requested()) return;
     seen = job;
     TakeTasks(job);
   }
@@ -86,24 +94,43 @@ void WorkerPool::RunErased(int count, void* body, Call call) {
     for (int i = 0; i < count; ++i) call(body, i);
     return;
   }
+  if (count > kMostTasks) {
+    // More tasks than a job counts: the body sees them as one numbering all the same.
+    struct Offset {
+      void* body;
+      Call call;
+      int first;
+    };
+    for (int first = 0; first < count; first += kMostTasks) {
+      Offset offset{body, call, first};
+      RunErased(std::min(kMostTasks, count - first), &offset, [](void* o, int index) {
+        const Offset& part = *static_cast<Offset*>(o);
+        part.call(part.body, part.first + index);
+      });
+    }
+    return;
+  }
   std::lock_guard lock(oneJobAtATime_);
   const std::uint32_t job = jobNumber_.load(std::memory_order_relaxed) + 1;
-  taskCount_.store(count, std::memory_order_relaxed);
   body_.store(body, std::memory_order_relaxed);
   call_.store(call, std::memory_order_relaxed);
   unfinished_.store(count, std::memory_order_relaxed);
-  claim_.store(static_cast<std::uint64_t>(job) << 32, std::memory_order_release);
-  jobNumber_.store(job, std::memory_order_release);
-  jobNumber_.notify_all();
-  TakeTasks(job);
-  int left = unfinished_.load(std::memory_order_acquire);
-  for (int spin = 0; left != 0 && spin < kSpinsBeforeSleep; ++spin) {
-    Pause();
-    left = unfinished_.load(std::memory_order_acquire);
+  claim_.store((static_cast<std::uint64_t>(job) << 32) | (static_cast<std::uint64_t>(count) << 16),
+               std::memory_order_release);
+  {
+    std::lock_guard lock(sleepLock_);
+    jobNumber_.store(job, std::memory_order_release);
   }
-  while (left != 0) {
-    unfinished_.wait(left, std::memory_order_acquire);
-    left = unfinished_.load(std::memory_order_acquire);
+  jobPosted_.notify_all();
+  TakeTasks(job);
+  bool done = unfinished_.load(std::memory_order_acquire) == 0;
+  for (int spin = 0; !done && spin < kSpinsBeforeSleep; ++spin) {
+    Pause();
+    done = unfinished_.load(std::memory_order_acquire) == 0;
+  }
+  if (!done) {
+    std::unique_lock lock(sleepLock_);
+    jobDone_.wait(lock, [&] { return unfinished_.load(std::memory_order_acquire) == 0; });
   }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <thread>
@@ -38,20 +39,25 @@ class WorkerPool {
   using Call = void (*)(void*, int);
 
   void RunErased(int count, void* body, Call call);
-  void WorkerLoop(const std::stop_token& stop);
+  void WorkerLoop();
   // Takes and runs tasks of job `job` until none is left; false if the job had already ended.
   void TakeTasks(std::uint32_t job);
 
-  // The job: its number in the high half, the next task to take in the low half. A task is
-  // taken by raising the low half while the high half still names the job, so a thread that
-  // wakes late can never take a task of the next job for one of the last.
+  // The job in one word: its number in the high half, then its count of tasks and the next task
+  // to take, 16 bits each. A task is taken by raising the last while the word still names the
+  // job, so a thread that wakes late can never take a task of the next job for one of the last.
   std::atomic<std::uint64_t> claim_{0};
-  std::atomic<std::uint32_t> jobNumber_{0};  // raised to wake the workers
+  static constexpr int kMostTasks = 0xFFFF;
+  std::atomic<std::uint32_t> jobNumber_{0};  // raised, under sleepLock_, to wake the workers
   std::atomic<int> unfinished_{0};
+  bool stopping_ = false;  // under sleepLock_
   std::atomic<int> taskCount_{0};
   std::atomic<void*> body_{nullptr};
   std::atomic<Call> call_{nullptr};
   std::mutex oneJobAtATime_;
+  // Sleeping goes through a lock and condition variables, whose wake-ups cannot be lost.
+  std::mutex sleepLock_;
+  std::condition_variable jobPosted_, jobDone_;
   std::vector<std::jthread> workers_;
 };
 
