@@ -5,7 +5,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 #include "core/Geometry.h"
+#include "core/Raster.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
 #include "ui/InputCodes.h"
@@ -36,48 +41,89 @@ VtlWindow::VtlWindow()
 }
 
 void VtlWindow::AdoptImage(const QSize& size) {
-  image_ = QImage(size.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
-  PixelBuffer buffer;
-  if (!image_.isNull()) {
-    buffer = PixelBuffer{reinterpret_cast<std::uint32_t*>(image_.bits()), image_.width(),
-                         image_.height(), static_cast<int>(image_.bytesPerLine() / 4)};
-  }
-  surface_.SetTarget(buffer);
+  const QSize pixels = size.expandedTo(QSize(0, 0));
+  auto wrap = [&](PixelImage& picture) {
+    picture = PixelImage(pixels.width(), pixels.height());
+    if (pixels.isEmpty()) return QImage();
+    const PixelBuffer buffer = picture.Buffer();
+    return QImage(reinterpret_cast<uchar*>(buffer.bits), buffer.width, buffer.height,
+                  static_cast<qsizetype>(buffer.stride) * 4, QImage::Format_RGB32);
+  };
+  image_ = QImage();
+  frame_ = QImage();
+  image_ = wrap(pixels_);
+  frame_ = wrap(framePixels_);
+  surface_.SetTarget(image_.isNull() ? PixelBuffer{} : pixels_.Buffer());
+}
+
+void VtlWindow::Drawn() {
+  if (drawnSinceRepaint_) return;
+  drawnSinceRepaint_ = true;
+  update();
 }
 
 void VtlWindow::Clear(Color background) {
   surface_.Clear(background);
-  update();
+  Drawn();
 }
 
 void VtlWindow::DrawLine(float x1, float y1, float x2, float y2, Color color) {
   surface_.DrawLine(x1, y1, x2, y2, color);
+  Drawn();
 }
 
 void VtlWindow::DrawDot(float x, float y, Color color) {
   surface_.DrawDot(x, y, color);
+  Drawn();
 }
 
 void VtlWindow::DrawStrokes(std::span<const Stroke> strokes) {
   surface_.DrawStrokes(strokes);
+  Drawn();
+}
+
+QRect VtlWindow::PreviewBox(const PreviewLine& line) const {
+  const float xs[] = {surface_.PixelX(line.x1), surface_.PixelX(line.x2)};
+  const float ys[] = {surface_.PixelY(line.y1), surface_.PixelY(line.y2)};
+  // Held within a pixel beyond the image first, so that far ends and NaN convert safely.
+  auto within = [](float v, int size) {
+    return v >= -1.0f ? (v <= size + 1.0f ? static_cast<int>(std::floor(v)) : size + 1) : -1;
+  };
+  const int x0 = within(std::min(xs[0], xs[1]), image_.width());
+  const int x1 = within(std::max(xs[0], xs[1]), image_.width());
+  const int y0 = within(std::min(ys[0], ys[1]), image_.height());
+  const int y1 = within(std::max(ys[0], ys[1]), image_.height());
+  return QRect(QPoint(x0 - 1, y0 - 1), QPoint(x1 + 1, y1 + 1)) & image_.rect();
+}
+
+void VtlWindow::AskForPreviewPaint() {
+  if (previewChanged_.isEmpty()) return;
+  update(previewChanged_);
+  previewChanged_ = QRect();
 }
 
 void VtlWindow::ShowPreviewLine(int index, float x1, float y1, float x2, float y2, Color color) {
+  if (index >= 1 && index <= kPreviewLines && surface_.Preview(index).visible) {
+    previewChanged_ |= PreviewBox(surface_.Preview(index));
+  }
   surface_.ShowPreviewLine(index, x1, y1, x2, y2, color);
-  update();
+  if (index >= 1 && index <= kPreviewLines) previewChanged_ |= PreviewBox(surface_.Preview(index));
+  // A preview that needs more lines than there are ends after the last one without hiding any.
+  if (index == kPreviewLines) AskForPreviewPaint();
 }
 
 void VtlWindow::HidePreviewLines(int first) {
+  for (int i = std::max(first, 1); i <= surface_.LastShownPreviewLine(); ++i) {
+    if (surface_.Preview(i).visible) previewChanged_ |= PreviewBox(surface_.Preview(i));
+  }
   surface_.HidePreviewLines(first);
-  update();
+  AskForPreviewPaint();
 }
 
 void VtlWindow::Refresh() {
-  update();
-  if (sinceRepaint_.elapsed() >= kFrameMilliseconds && isVisible()) {
-    repaint();
-    sinceRepaint_.restart();
-  }
+  // Nothing drawn since the last paint: nothing to show, and no need to ask the clock.
+  if (!drawnSinceRepaint_) return;
+  if (sinceRepaint_.elapsed() >= kFrameMilliseconds && isVisible()) repaint();
 }
 
 void VtlWindow::SetBackgroundColor(Color color) {
@@ -95,18 +141,32 @@ float VtlWindow::UnitsY(double py) const {
 }
 
 void VtlWindow::paintEvent(QPaintEvent* event) {
+  drawnSinceRepaint_ = false;
+  sinceRepaint_.restart();
   QPainter painter(this);
-  painter.drawImage(event->rect(), image_, event->rect());
-  // Preview lines join pixel centres, the way the rasteriser lights its end points.
-  for (int i = 1; i <= kPreviewLines; ++i) {
+  const QRect part = event->rect() & image_.rect();
+  if (part.isEmpty()) return;
+  if (surface_.LastShownPreviewLine() == 0) {
+    painter.drawImage(part, image_, part);
+    return;
+  }
+  // The preview lines lie over a copy of the picture, walked by the very rasteriser that draws
+  // the strokes they preview, so a line looks the same before and after the button is let go.
+  const PixelBuffer picture = pixels_.Buffer(), frame = framePixels_.Buffer();
+  for (int y = part.top(); y <= part.bottom(); ++y) {
+    std::memcpy(frame.Row(y) + part.left(), picture.Row(y) + part.left(),
+                static_cast<std::size_t>(part.width()) * sizeof(std::uint32_t));
+  }
+  const PixelBuffer view{frame.Row(part.top()) + part.left(), part.width(), part.height(),
+                         frame.stride};
+  for (int i = 1; i <= surface_.LastShownPreviewLine(); ++i) {
     const PreviewLine& line = surface_.Preview(i);
     if (!line.visible) continue;
-    painter.setPen(QPen(QColor::fromRgb(ToPixel(line.color)), 0));
-    auto at = [&](float x, float y) {
-      return QPointF(std::floor(surface_.PixelX(x)) + 0.5, std::floor(surface_.PixelY(y)) + 0.5);
-    };
-    painter.drawLine(at(line.x1, line.y1), at(line.x2, line.y2));
+    RasterLineOver(view, part.left(), part.top(), surface_.PixelX(line.x1),
+                   surface_.PixelY(line.y1), surface_.PixelX(line.x2), surface_.PixelY(line.y2),
+                   ToPixel(line.color));
   }
+  painter.drawImage(part, frame_, part);
 }
 
 void VtlWindow::resizeEvent(QResizeEvent*) {

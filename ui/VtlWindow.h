@@ -5,8 +5,10 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
+#include "core/PixelImage.h"
 #include "core/PixelSurface.h"
 
 namespace vortalis {
@@ -22,9 +24,12 @@ class VtlWindow : public QWidget, public DrawingSurface {
   void DrawLine(float x1, float y1, float x2, float y2, Color color) override;
   void DrawDot(float x, float y, Color color) override;
   void DrawStrokes(std::span<const Stroke> strokes) override;
+  // Preview lines ask for the part of the window they change to be painted again once the
+  // preview is complete: when the rest is hidden, or when the last line is shown.
   void ShowPreviewLine(int index, float x1, float y1, float x2, float y2, Color color) override;
   void HidePreviewLines(int first) override;
   // Shows the progress of a long redraw, at most once a frame; the rest is left to the next paint.
+  // With nothing drawn since the last paint it does nothing at all.
   void Refresh() override;
 
   // A copy of the retained image: the renderer keeps writing into the window's own pixels.
@@ -59,11 +64,25 @@ class VtlWindow : public QWidget, public DrawingSurface {
   bool focusNextPrevChild(bool) override { return false; }  // Tab is a key like any other
 
  private:
+  // Makes the retained image (and the frame the preview is painted in) for a client area of
+  // this size; the one place where their pixels are allocated.
   void AdoptImage(const QSize& size);
+  void Drawn();
+  // The pixels a preview line covers, widened by one, within the image.
+  QRect PreviewBox(const PreviewLine& line) const;
+  void AskForPreviewPaint();
 
+  // The retained image is a QImage over our own pixels, whose rows have the padded length every
+  // picture of the program has (core/PixelImage.h): no window width is slow to draw at.
+  PixelImage pixels_{0, 0};
   QImage image_;
+  // The picture with the preview lines drawn over it, as the window shows it.
+  PixelImage framePixels_{0, 0};
+  QImage frame_;
   PixelSurface surface_;
   QElapsedTimer sinceRepaint_;
+  bool drawnSinceRepaint_ = false;
+  QRect previewChanged_;  // where preview lines changed since the last request to paint
 };
 
 }  // namespace vortalis
