@@ -31,6 +31,32 @@ void WriteChunk(OutputFile& file, const char type[4], const unsigned char* data,
 
 }  // namespace
 
+bool CompressImageData(const PixelImage& image, const Deflate::Sink& sink) {
+  // zlib's fastest level: a few per cent larger than its default on dense pictures, and a
+  // quarter of the time. Each row is taken less the row above it (the Up filter, a plain
+  // subtraction): on sparse line drawings that turns the ground into zeros the fast level packs
+  // better than the pixels themselves.
+  Deflate deflate(sink, Z_BEST_SPEED);
+  const std::size_t bytes = 3 * static_cast<std::size_t>(image.Width());
+  std::vector<unsigned char> previous(bytes, 0), current(bytes), row(1 + bytes);
+  for (int y = 0; y < image.Height(); ++y) {
+    unsigned char* out = current.data();
+    for (int x = 0; x < image.Width(); ++x) {
+      const std::uint32_t pixel = image.At(x, y);
+      *out++ = static_cast<unsigned char>(pixel >> 16);
+      *out++ = static_cast<unsigned char>(pixel >> 8);
+      *out++ = static_cast<unsigned char>(pixel);
+    }
+    row[0] = 2;  // filter type Up
+    for (std::size_t i = 0; i < bytes; ++i) {
+      row[1 + i] = static_cast<unsigned char>(current[i] - previous[i]);
+    }
+    deflate.Add(row.data(), row.size());
+    previous.swap(current);
+  }
+  return deflate.Finish();
+}
+
 bool WritePng(const PixelImage& image, OutputFile& file) {
   static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   file.Write(kSignature, sizeof kSignature);
@@ -38,25 +64,15 @@ bool WritePng(const PixelImage& image, OutputFile& file) {
   std::string header;
   PutBigEndian(header, static_cast<std::uint32_t>(image.Width()));
   PutBigEndian(header, static_cast<std::uint32_t>(image.Height()));
-  header += std::string{8, 2, 0, 0, 0};  // 8 bits, truecolour, deflate, no filter, no interlace
+  header +=
+      std::string{8, 2, 0, 0, 0};  // 8 bits, truecolour, deflate, adaptive filters, no interlace
   WriteChunk(file, "IHDR", reinterpret_cast<const unsigned char*>(header.data()), header.size());
 
-  Deflate deflate([&file](const unsigned char* data, std::size_t size) {
-    WriteChunk(file, "IDAT", data, size);
-  });
-  std::vector<unsigned char> row(1 + 3 * static_cast<std::size_t>(image.Width()));
-  for (int y = 0; y < image.Height(); ++y) {
-    row[0] = 0;  // filter type None
-    unsigned char* out = row.data() + 1;
-    for (int x = 0; x < image.Width(); ++x) {
-      const std::uint32_t pixel = image.At(x, y);
-      *out++ = static_cast<unsigned char>(pixel >> 16);
-      *out++ = static_cast<unsigned char>(pixel >> 8);
-      *out++ = static_cast<unsigned char>(pixel);
-    }
-    deflate.Add(row.data(), row.size());
-  }
-  if (!deflate.Finish()) return false;
+  const bool compressed =
+      CompressImageData(image, [&file](const unsigned char* data, std::size_t size) {
+        WriteChunk(file, "IDAT", data, size);
+      });
+  if (!compressed) return false;
   WriteChunk(file, "IEND", nullptr, 0);
   return true;
 }
