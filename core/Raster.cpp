@@ -21,8 +21,10 @@ namespace {
 
 // Pixel coordinates within this bound keep every product of the clipping below 2^62.
 constexpr double kNearReach = 0x1p29;
-// Below this many steps a walk does better without branches.
+// Below this many steps a walk does better without branches; from this many on it goes as four
+// walks side by side.
 constexpr std::int64_t kShortLine = 32;
+constexpr std::int64_t kLongLine = 96;
 
 std::int64_t Low(std::int64_t value) {
   return value;
@@ -65,6 +67,63 @@ void WriteShortWalk(std::uint32_t* p, std::ptrdiff_t majorStep, std::ptrdiff_t m
     const std::int64_t minor = ~(err >> 63);  // all ones once err reaches zero
     err -= twoMajor & minor;
     p += majorStep + (minorStep & minor);
+  }
+}
+
+// A long walk cut into four stretches, each started at its exact pixel with its exact error
+// term (the closed form gives both), walked side by side: four chains of dependent steps keep
+// the processor busy where one leaves it waiting. The pixels are those of the one walk.
+void WriteInterleavedWalk(std::uint32_t* p, std::ptrdiff_t majorStep, std::ptrdiff_t minorStep,
+                          int count, std::int64_t err, std::int64_t twoMinor, std::int64_t twoMajor,
+                          std::uint32_t pixel) {
+  const int length = count / 4;
+  std::uint32_t* at[4];
+  std::int64_t rest[4];
+  for (int k = 0; k < 4; ++k) {
+    // After t steps the minor axis has moved (err + 2t Dm + 2 DM) / (2 DM) times.
+    const std::int64_t t = std::int64_t{k} * length;
+    const std::int64_t total = err + t * twoMinor + twoMajor;
+    const std::int64_t moves = total / twoMajor;
+    rest[k] = total - moves * twoMajor - twoMajor;
+    at[k] = p + t * majorStep + moves * minorStep;
+  }
+  std::uint32_t *p0 = at[0], *p1 = at[1], *p2 = at[2], *p3 = at[3];
+  std::int64_t e0 = rest[0], e1 = rest[1], e2 = rest[2], e3 = rest[3];
+  for (int i = 0; i < length; ++i) {
+    *p0 = pixel;
+    *p1 = pixel;
+    *p2 = pixel;
+    *p3 = pixel;
+    e0 += twoMinor;
+    e1 += twoMinor;
+    e2 += twoMinor;
+    e3 += twoMinor;
+    const std::int64_t m0 = ~(e0 >> 63), m1 = ~(e1 >> 63), m2 = ~(e2 >> 63), m3 = ~(e3 >> 63);
+    e0 -= twoMajor & m0;
+    e1 -= twoMajor & m1;
+    e2 -= twoMajor & m2;
+    e3 -= twoMajor & m3;
+    p0 += majorStep + (minorStep & m0);
+    p1 += majorStep + (minorStep & m1);
+    p2 += majorStep + (minorStep & m2);
+    p3 += majorStep + (minorStep & m3);
+  }
+  // The last stretch is longer by what four equal ones leave over.
+  if (count > 4 * length) {
+    WriteShortWalk(p3, majorStep, minorStep, count - 4 * length, e3, twoMinor, twoMajor, pixel);
+  }
+}
+
+// Writes `count` pixels of a walk in 64-bit arithmetic the quickest way for its length.
+void WriteWalk64(std::uint32_t* first, std::ptrdiff_t majorStep, std::ptrdiff_t minorStep,
+                 int count, std::int64_t err, std::int64_t twoMinor, std::int64_t twoMajor,
+                 std::uint32_t pixel) {
+  if (count < kShortLine) {
+    WriteShortWalk(first, majorStep, minorStep, count, err, twoMinor, twoMajor, pixel);
+  } else if (count < kLongLine) {
+    WriteWalk<std::int64_t>(first, majorStep, minorStep, count, err, twoMinor, twoMajor, pixel);
+  } else {
+    WriteInterleavedWalk(first, majorStep, minorStep, count, err, twoMinor, twoMajor, pixel);
   }
 }
 
@@ -118,12 +177,14 @@ void WalkClipped(const PixelBuffer& target, Int ax, Int ay, Int bx, Int by, std:
   std::uint32_t* first = target.Row(static_cast<int>(y)) + x;
   if constexpr (std::is_same_v<Int, WideInt>) {
     if (twoMajor.FitsInt64()) {
-      WriteWalk<std::int64_t>(first, majorStep, minorStep, count, err.Low(), twoMinor.Low(),
-                              twoMajor.Low(), pixel);
+      WriteWalk64(first, majorStep, minorStep, count, err.Low(), twoMinor.Low(), twoMajor.Low(),
+                  pixel);
       return;
     }
+    WriteWalk(first, majorStep, minorStep, count, err, twoMinor, twoMajor, pixel);
+  } else {
+    WriteWalk64(first, majorStep, minorStep, count, err, twoMinor, twoMajor, pixel);
   }
-  WriteWalk(first, majorStep, minorStep, count, err, twoMinor, twoMajor, pixel);
 }
 
 // Whether the line through the two points passes within `margin` pixels of the buffer, allowing
@@ -173,14 +234,8 @@ void WalkInside(const PixelBuffer& target, int ix, int iy, int jx, int jy, std::
   const std::ptrdiff_t xStep = jx < ix ? -1 : 1, yStep = jy < iy ? -stride : stride;
   const std::ptrdiff_t majorStep = dx >= dy ? xStep : yStep;
   const std::ptrdiff_t minorStep = xStep + yStep - majorStep;
-  std::uint32_t* first = target.Row(iy) + ix;
-  if (dMajor < kShortLine) {
-    WriteShortWalk(first, majorStep, minorStep, static_cast<int>(dMajor) + 1, -dMajor, 2 * dMinor,
-                   2 * dMajor, pixel);
-  } else {
-    WriteWalk<std::int64_t>(first, majorStep, minorStep, static_cast<int>(dMajor) + 1, -dMajor,
-                            2 * dMinor, 2 * dMajor, pixel);
-  }
+  WriteWalk64(target.Row(iy) + ix, majorStep, minorStep, static_cast<int>(dMajor) + 1, -dMajor,
+              2 * dMinor, 2 * dMajor, pixel);
 }
 
 }  // namespace
@@ -285,12 +340,8 @@ void WriteSteps(const PixelBuffer& target, const LineSteps& line, std::int64_t f
   const std::ptrdiff_t stride = target.stride;
   const std::ptrdiff_t majorStep = (line.majorUp ? 1 : -1) * (line.xMajor ? 1 : stride);
   const std::ptrdiff_t minorStep = (line.minorUp ? 1 : -1) * (line.xMajor ? stride : 1);
-  std::uint32_t* start = target.Row(static_cast<int>(y)) + x;
-  if (count < kShortLine) {
-    WriteShortWalk(start, majorStep, minorStep, count, err, twoMinor, twoMajor, pixel);
-  } else {
-    WriteWalk<std::int64_t>(start, majorStep, minorStep, count, err, twoMinor, twoMajor, pixel);
-  }
+  WriteWalk64(target.Row(static_cast<int>(y)) + x, majorStep, minorStep, count, err, twoMinor,
+              twoMajor, pixel);
 }
 
 }  // namespace vortalis

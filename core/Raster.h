@@ -49,6 +49,7 @@ struct LineSteps {
   }
 };
 LineSteps StepsOf(const EndPixels& ends);
+
 // The steps that land on a part of the picture, the box left..right-1 by top..bottom-1; false
 // when none do.
 bool StepsOver(const LineSteps& line, int left, int top, int right, int bottom, std::int64_t& first,
