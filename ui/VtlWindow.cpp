@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "core/Geometry.h"
 #include "core/Raster.h"
@@ -20,7 +21,10 @@ namespace vortalis {
 
 namespace {
 constexpr qint64 kFrameMilliseconds = 16;
-}
+// Pixels of the window painted at a time under a preview: 128 rows of 1024 pixels, 512 KB, stay
+// in a core's own cache from the copy of the picture through the lines' walk to the paint.
+constexpr int kPreviewBandPixels = 128 * 1024;
+}  // namespace
 
 VtlWindow::VtlWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -150,23 +154,112 @@ void VtlWindow::paintEvent(QPaintEvent* event) {
     painter.drawImage(part, image_, part);
     return;
   }
+  PaintWithPreview(painter, part);
+}
+
+namespace {
+
+// A preview line taken band by band down the window: the steps of its walk that land on the
+// part painted are drawn a band of rows at a time, in whichever order the line crosses them.
+class BandedLine {
+ public:
+  BandedLine(const LineSteps& steps, std::uint32_t pixel, std::int64_t first, std::int64_t last)
+      : steps_(steps), pixel_(pixel), lo_(first), hi_(last) {
+    // Does the row grow with the steps? The rows of the remaining ends are known from here on.
+    down_ = steps.xMajor ? steps.minorUp : steps.majorUp;
+    yLo_ = RowAt(lo_);
+    yHi_ = RowAt(hi_);
+  }
+
+  // Draws the steps left whose rows lie in top..bottom; the bands come from the top down.
+  void DrawBand(const PixelBuffer& target, int bottom) {
+    if (lo_ > hi_) return;
+    if (down_) {
+      if (yLo_ > bottom) return;
+      const std::int64_t end = std::min(FirstStepBelow(bottom), hi_ + 1);
+      WriteSteps(target, steps_, lo_, static_cast<int>(end - lo_), pixel_);
+      lo_ = end;
+      yLo_ = bottom + 1;
+    } else {
+      if (yHi_ > bottom) return;
+      // Rows fall as the steps go on: the band holds the steps from the first at or above it.
+      const std::int64_t start = std::max(FirstStepAtOrAbove(bottom), lo_);
+      WriteSteps(target, steps_, start, static_cast<int>(hi_ - start + 1), pixel_);
+      hi_ = start - 1;
+      yHi_ = bottom + 1;
+    }
+  }
+
+ private:
+  std::int64_t RowAt(std::int64_t u) const {
+    const std::int64_t along = steps_.xMajor ? steps_.MinorAt(u) : u;
+    return steps_.y + (down_ ? along : -along);
+  }
+  // The first step moved this many rows from the first end pixel.
+  std::int64_t FirstStepMovedRows(std::int64_t rows) const {
+    if (rows <= 0) return 0;
+    if (!steps_.xMajor) return rows;
+    return rows > steps_.minor ? steps_.major + 1 : steps_.FirstStepWithMinor(rows);
+  }
+  std::int64_t FirstStepBelow(int bottom) const {
+    return FirstStepMovedRows(bottom + 1 - steps_.y);
+  }
+  std::int64_t FirstStepAtOrAbove(int bottom) const {
+    return FirstStepMovedRows(steps_.y - bottom);
+  }
+
+  LineSteps steps_;
+  std::uint32_t pixel_;
+  std::int64_t lo_, hi_;    // the steps not drawn yet
+  std::int64_t yLo_, yHi_;  // their rows
+  bool down_;
+};
+
+}  // namespace
+
+void VtlWindow::PaintWithPreview(QPainter& painter, const QRect& part) {
   // The preview lines lie over a copy of the picture, walked by the very rasteriser that draws
   // the strokes they preview, so a line looks the same before and after the button is let go.
-  const PixelBuffer picture = pixels_.Buffer(), frame = framePixels_.Buffer();
-  for (int y = part.top(); y <= part.bottom(); ++y) {
-    std::memcpy(frame.Row(y) + part.left(), picture.Row(y) + part.left(),
-                static_cast<std::size_t>(part.width()) * sizeof(std::uint32_t));
-  }
-  const PixelBuffer view{frame.Row(part.top()) + part.left(), part.width(), part.height(),
-                         frame.stride};
+  // Band after band: the band's picture is copied, its stretches of the lines are drawn and it
+  // is painted while the cache still holds it.
+  std::array<std::optional<BandedLine>, kPreviewLines> near;
+  std::array<int, kPreviewLines> far;  // lines with an end far off, from a damaged file
+  int nearCount = 0, farCount = 0;
   for (int i = 1; i <= surface_.LastShownPreviewLine(); ++i) {
     const PreviewLine& line = surface_.Preview(i);
     if (!line.visible) continue;
-    RasterLineOver(view, part.left(), part.top(), surface_.PixelX(line.x1),
-                   surface_.PixelY(line.y1), surface_.PixelX(line.x2), surface_.PixelY(line.y2),
-                   ToPixel(line.color));
+    EndPixels ends;
+    if (!NearEndPixels(surface_.PixelX(line.x1), surface_.PixelY(line.y1), surface_.PixelX(line.x2),
+                       surface_.PixelY(line.y2), ends)) {
+      far[farCount++] = i;
+      continue;
+    }
+    const LineSteps steps = StepsOf(ends);
+    std::int64_t first = 0, last = 0;
+    if (StepsOver(steps, part.left(), part.top(), part.right() + 1, part.bottom() + 1, first,
+                  last)) {
+      near[nearCount++].emplace(steps, ToPixel(line.color), first, last);
+    }
   }
-  painter.drawImage(part, frame_, part);
+  const PixelBuffer picture = pixels_.Buffer(), frame = framePixels_.Buffer();
+  const int band = std::max(1, kPreviewBandPixels / std::max(1, part.width()));
+  for (int top = part.top(); top <= part.bottom(); top += band) {
+    const QRect rows(part.left(), top, part.width(), std::min(band, part.bottom() + 1 - top));
+    for (int y = rows.top(); y <= rows.bottom(); ++y) {
+      std::memcpy(frame.Row(y) + rows.left(), picture.Row(y) + rows.left(),
+                  static_cast<std::size_t>(rows.width()) * sizeof(std::uint32_t));
+    }
+    for (int k = 0; k < nearCount; ++k) near[k]->DrawBand(frame, rows.bottom());
+    const PixelBuffer view{frame.Row(rows.top()) + rows.left(), rows.width(), rows.height(),
+                           frame.stride};
+    for (int k = 0; k < farCount; ++k) {
+      const PreviewLine& line = surface_.Preview(far[k]);
+      RasterLineOver(view, rows.left(), rows.top(), surface_.PixelX(line.x1),
+                     surface_.PixelY(line.y1), surface_.PixelX(line.x2), surface_.PixelY(line.y2),
+                     ToPixel(line.color));
+    }
+    painter.drawImage(rows, frame_, rows);
+  }
 }
 
 void VtlWindow::resizeEvent(QResizeEvent*) {

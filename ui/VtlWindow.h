@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QWidget>
 
@@ -71,6 +72,7 @@ class VtlWindow : public QWidget, public DrawingSurface {
   // The pixels a preview line covers, widened by one, within the image.
   QRect PreviewBox(const PreviewLine& line) const;
   void AskForPreviewPaint();
+  void PaintWithPreview(QPainter& painter, const QRect& part);
 
   // The retained image is a QImage over our own pixels, whose rows have the padded length every
   // picture of the program has (core/PixelImage.h): no window width is slow to draw at.

@@ -79,6 +79,25 @@ TEST_F(PreviewPaintTest, ShowsOverThePictureTheVeryPixelsTheReleaseDraws) {
   EXPECT_EQ(Differing(Screen(), app->Vtl.Picture()), 0);
 }
 
+TEST_F(PreviewPaintTest, InALargeWindowEveryLineOfAFullPreviewIsTheStrokeItBecomes) {
+  // Wide enough that the window is painted in several bands, and 99 mirrored parts, so that
+  // lines run up and down, steep and shallow, across the bands and off the window.
+  StartWithWhitePen();
+  app->Vtl.resize(900, 700);
+  QApplication::processEvents();
+  app->Status.Repeats->setValue(-99);
+  PlacePointAt(300, 200);
+  Press(610, 380);
+  Drag(640, 420);
+  QApplication::processEvents();
+  ASSERT_EQ(app->Vtl.Surface().VisiblePreviewLines(), kPreviewLines);
+  const QImage shown = Screen();
+  Release(640, 420);
+  QApplication::processEvents();
+  EXPECT_EQ(Differing(app->Vtl.Picture(), shown), 0);
+  EXPECT_EQ(Differing(Screen(), app->Vtl.Picture()), 0);
+}
+
 TEST_F(PreviewPaintTest, AMovingPreviewLeavesNothingBehindAndRepaintsOnlyWhatItChanges) {
   StartWithWhitePen();
   PlacePointAt(180, 180);
