@@ -10,7 +10,7 @@ namespace vortalis {
 
 namespace {
 
-// The box the vector outputs keep strokes in (see VectorClip), and a little more.
+// The box the vector outputs keep strokes in (see core/SegmentClip), and a little more.
 constexpr double kLow = -80;
 constexpr double kHigh = kDesignUnits + 80;
 constexpr int kMostCells = 512;  // a side of the grid

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/SegmentClip.h"
+
 namespace vortalis {
 
 namespace {
@@ -70,42 +72,6 @@ struct Capsule {
   }
 };
 
-// One edge of the Liang-Barsky clip: p * t <= q must hold along the segment.
-bool ClipEdge(double p, double q, double& enter, double& leave) {
-  if (p == 0) return q >= 0;
-  const double t = q / p;
-  if (p < 0) {
-    if (t > leave) return false;
-    if (t > enter) enter = t;
-  } else {
-    if (t < enter) return false;
-    if (t < leave) leave = t;
-  }
-  return true;
-}
-
-// Cuts the middle line to the box; the ink of what is cut off lies wholly outside the picture,
-// so the pixels stay the same.
-bool ClipToBox(double& x1, double& y1, double& x2, double& y2, double left, double topEdge,
-               double right, double bottomEdge) {
-  const double dx = x2 - x1, dy = y2 - y1;
-  double enter = 0, leave = 1;
-  if (!ClipEdge(-dx, x1 - left, enter, leave) || !ClipEdge(dx, right - x1, enter, leave) ||
-      !ClipEdge(-dy, y1 - topEdge, enter, leave) || !ClipEdge(dy, bottomEdge - y1, enter, leave)) {
-    return false;
-  }
-  const double ox = x1, oy = y1;
-  if (leave < 1) {
-    x2 = ox + leave * dx;
-    y2 = oy + leave * dy;
-  }
-  if (enter > 0) {
-    x1 = ox + enter * dx;
-    y1 = oy + enter * dy;
-  }
-  return true;
-}
-
 // `source` over `target` in the measure alpha / 256, alpha 0..256; red and blue go together.
 inline std::uint32_t Blend(std::uint32_t target, std::uint32_t source, std::uint32_t alpha) {
   const std::uint32_t rest = 256 - alpha;
@@ -118,7 +84,6 @@ inline std::uint32_t Blend(std::uint32_t target, std::uint32_t source, std::uint
 
 void SmoothLine(const PixelBuffer& target, int top, int bottom, double x1, double y1, double x2,
                 double y2, double width, std::uint32_t pixel) {
-  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
   if (!(width > 0)) return;
   top = std::max(top, 0);
   bottom = std::min(bottom, target.height);
@@ -126,10 +91,14 @@ void SmoothLine(const PixelBuffer& target, int top, int bottom, double x1, doubl
   const double half = std::max(width / 2, 0.5);
   const double strength = std::min(width, 1.0);  // a thin line lightens
   const double outer = half + 0.5, inner = half - 0.5;
+  // The ink of what is cut off lies wholly outside the rows drawn, so the pixels stay the same.
   const double margin = outer + 1;
-  if (!ClipToBox(x1, y1, x2, y2, -margin, top - margin, target.width + margin, bottom + margin)) {
-    return;
-  }
+  Segment cut{x1, y1, x2, y2};
+  if (!ClipToBox(cut, {-margin, top - margin, target.width + margin, bottom + margin})) return;
+  x1 = cut.x1;
+  y1 = cut.y1;
+  x2 = cut.x2;
+  y2 = cut.y2;
   Capsule c{x1, y1, x2, y2, x2 - x1, y2 - y1, 0, 0};
   c.length2 = c.dx * c.dx + c.dy * c.dy;
   c.length = std::sqrt(c.length2);

@@ -1,6 +1,6 @@
 #include "tools/VectorSurface.h"
 
-#include "tools/VectorClip.h"
+#include "core/SegmentClip.h"
 
 namespace vortalis {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "core/Renderer.h"
+#include "core/SegmentClip.h"
 #include "core/StrokeRecorder.h"
 #include "tests/tools/ToolRun.h"
-#include "tools/VectorClip.h"
 #include "tools/VectorNumbers.h"
 #include "tools/VectorStyle.h"
 
