@@ -28,6 +28,16 @@ struct Span {
 struct Capsule {
   double ax, ay, bx, by;
   double dx, dy, length2, length;
+  double perDx, perDy, perLength2;  // reciprocals, 0 where the value is 0
+
+  Capsule(double x1, double y1, double x2, double y2)
+      : ax(x1), ay(y1), bx(x2), by(y2), dx(x2 - x1), dy(y2 - y1) {
+    length2 = dx * dx + dy * dy;
+    length = std::sqrt(length2);
+    perDx = dx != 0 ? 1 / dx : 0;
+    perDy = dy != 0 ? 1 / dy : 0;
+    perLength2 = length2 > 0 ? 1 / length2 : 0;
+  }
 
   // The x where the distance to the middle line is below `reach`, on the horizontal line y. The
   // set is convex, the union of the discs at the ends and the band between them, so the three
@@ -46,14 +56,14 @@ struct Capsule {
     const double v = y - ay;
     double lo = -INFINITY, hi = INFINITY;
     if (dx != 0) {
-      const double t0 = -v * dy / dx, t1 = (length2 - v * dy) / dx;
+      const double t0 = -v * dy * perDx, t1 = (length2 - v * dy) * perDx;
       lo = std::max(lo, std::min(t0, t1));
       hi = std::min(hi, std::max(t0, t1));
     } else if (v * dy < 0 || v * dy > length2) {
       return span;
     }
     if (dy != 0) {
-      const double s0 = (v * dx - reach * length) / dy, s1 = (v * dx + reach * length) / dy;
+      const double s0 = (v * dx - reach * length) * perDy, s1 = (v * dx + reach * length) * perDy;
       lo = std::max(lo, std::min(s0, s1));
       hi = std::min(hi, std::max(s0, s1));
     } else if (std::fabs(v) > reach) {
@@ -65,8 +75,7 @@ struct Capsule {
 
   double Distance(double x, double y) const {
     const double px = x - ax, py = y - ay;
-    double t = length2 > 0 ? (px * dx + py * dy) / length2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
+    const double t = std::clamp((px * dx + py * dy) * perLength2, 0.0, 1.0);
     const double ex = px - t * dx, ey = py - t * dy;
     return std::sqrt(ex * ex + ey * ey);
   }
@@ -99,9 +108,7 @@ void SmoothLine(const PixelBuffer& target, int top, int bottom, double x1, doubl
   y1 = cut.y1;
   x2 = cut.x2;
   y2 = cut.y2;
-  Capsule c{x1, y1, x2, y2, x2 - x1, y2 - y1, 0, 0};
-  c.length2 = c.dx * c.dx + c.dy * c.dy;
-  c.length = std::sqrt(c.length2);
+  const Capsule c(x1, y1, x2, y2);
   // A row at least `outer` away from both ends' rows, between them, meets only the band, and
   // every point of it near the middle line lies beside the segment, not beyond an end: its span
   // is the strip around the infinite line, and a pixel's distance the distance to that line.

@@ -1,6 +1,7 @@
 #include "tools/SmoothSurface.h"
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 #include "core/Geometry.h"
@@ -13,11 +14,12 @@ namespace {
 
 // Strokes held before they are drawn: enough to keep the threads busy, few enough to take
 // little memory whatever the design.
-constexpr std::size_t kBatch = 1 << 16;
+constexpr std::size_t kBatch = 1 << 18;
 // Below this many strokes a batch is drawn by the calling thread alone.
 constexpr std::size_t kParallelBatch = 512;
 constexpr int kMostThreads = 8;
-constexpr int kLeastBandRows = 64;
+constexpr int kLeastBandRows = 16;
+constexpr int kBandsPerThread = 8;
 
 }  // namespace
 
@@ -64,19 +66,21 @@ void SmoothSurface::Flush() {
       pending_.size() < kParallelBatch
           ? 1
           : std::clamp(std::min(hardware, target_.height / kLeastBandRows), 1, kMostThreads);
-  if (threads == 1) {
-    DrawBand(0, target_.height);
-  } else {
-    std::vector<std::thread> bands;
-    for (int band = 1; band < threads; ++band) {
-      const int top = static_cast<int>(static_cast<long long>(target_.height) * band / threads);
-      const int bottom =
-          static_cast<int>(static_cast<long long>(target_.height) * (band + 1) / threads);
-      bands.emplace_back([this, top, bottom] { DrawBand(top, bottom); });
+  // More bands than threads, taken in turn: where strokes crowd into some rows, the threads
+  // still share the work.
+  const int bands = threads == 1 ? 1 : threads * kBandsPerThread;
+  std::atomic<int> next{0};
+  auto work = [&] {
+    const auto height = static_cast<long long>(target_.height);
+    for (int band = next++; band < bands; band = next++) {
+      DrawBand(static_cast<int>(height * band / bands),
+               static_cast<int>(height * (band + 1) / bands));
     }
-    DrawBand(0, target_.height / threads);
-    for (std::thread& band : bands) band.join();
-  }
+  };
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
+  work();
+  for (std::thread& helper : helpers) helper.join();
   pending_.clear();
 }
 
