@@ -70,17 +70,29 @@ bool SkipPointRecord(FieldReader& fields) {
 
 LayerHeaderRead ReadLayerHeader(FieldReader& fields, LayerHeader& h) {
   LayerHeader read;
-  const bool first = fields.ReadInt16(read.layer);
+  int taken = 0;
+  const auto take = [&taken](bool ok) {
+    if (ok) ++taken;
+    return ok;
+  };
+  const bool first = take(fields.ReadInt16(read.layer));
   read.line = fields.Line();
-  if (first && fields.ReadInt16(read.parent) && fields.ReadInt16(read.anchor) &&
-      fields.ReadFloat(read.scale) && fields.ReadInt16(read.count)) {
+  if (first && take(fields.ReadInt16(read.parent)) && take(fields.ReadInt16(read.anchor)) &&
+      take(fields.ReadFloat(read.scale)) && take(fields.ReadInt16(read.count))) {
     h = read;
     return LayerHeaderRead::Read;
   }
-  const FieldError error = fields.LastError();
-  return (error == FieldError::EndOfText || error == FieldError::DoesNotFit)
-             ? LayerHeaderRead::Ended
-             : LayerHeaderRead::Damaged;
+  h.line = read.line;
+  switch (fields.LastError()) {
+    case FieldError::EndOfText:
+      return LayerHeaderRead::Ended;
+    case FieldError::DoesNotFit:
+      // Four fields follow the first of the five, and so on.
+      return fields.RecordCompletes(kLayerHeaderFields - 1 - taken) ? LayerHeaderRead::Misfit
+                                                                    : LayerHeaderRead::Ended;
+    default:
+      return LayerHeaderRead::Damaged;
+  }
 }
 
 const char* LayerHeaderFault(const LayerHeader& h) {
@@ -95,6 +107,7 @@ DesignReadResult ReadDesignText(std::string_view text, DesignStore& s) {
   FieldReader fields(text);
   std::int16_t count;
   Color background;
+  int misfitLine = 0;
   if (!fields.ReadInt16(count)) return FieldFailed(fields, "the header's point count");
   if (count < 0 || count > kMaxPoint) return Failed(fields.Line(), "point count outside 0..4096");
   if (!fields.ReadInt32(background)) return FieldFailed(fields, "the header's background colour");
@@ -110,6 +123,10 @@ DesignReadResult ReadDesignText(std::string_view text, DesignStore& s) {
     LayerHeader h;
     const LayerHeaderRead outcome = ReadLayerHeader(fields, h);
     if (outcome == LayerHeaderRead::Ended) break;
+    if (outcome == LayerHeaderRead::Misfit) {
+      misfitLine = h.line;
+      break;
+    }
     if (outcome == LayerHeaderRead::Damaged) return FieldFailed(fields, "a layer header");
     if (const char* fault = LayerHeaderFault(h)) return Failed(h.line, fault);
     s.LayerCount[h.layer] = h.count;
@@ -126,7 +143,7 @@ DesignReadResult ReadDesignText(std::string_view text, DesignStore& s) {
   }
 
   s.LayerCount[0] = s.HighestPoint = s.CurrentPoint;
-  return {true, fields.Line(), {}};
+  return {true, fields.Line(), {}, misfitLine};
 }
 
 }  // namespace vortalis

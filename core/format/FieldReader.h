@@ -18,12 +18,17 @@ enum class FieldError {
   DoesNotFit,  // a number, but too large for the field, or not whole for an integer field
 };
 
+// The part of a file's text that holds the design: without a byte-order mark at the start, and
+// without the NULs, Ctrl-Z, blanks and separators that may follow the last line.
+std::string_view DesignTextProper(std::string_view text);
+
 // Integer fields take whole numbers in any decimal form ("5", "5.0", "5E0"); the program's own
 // writer only ever writes plain digits. Float fields take any decimal number with or without a
 // zero before the point and with or without an exponent; a value below a float's range reads as
 // the nearest float, often zero. Blanks are spaces, tabs and line ends (CR LF, LF or CR alone).
 class FieldReader {
  public:
+  // Reads the text proper: see DesignTextProper.
   explicit FieldReader(std::string_view text);
 
   // Each returns false, and leaves `value` alone, when the text ends before a field, the field
@@ -33,6 +38,10 @@ class FieldReader {
   bool ReadFloat(float& value);
   // The next field's text, unconverted (a piece's scale is converted later).
   bool ReadFieldText(std::string& text);
+
+  // After a field that does not fit: whether the `count` fields that complete its record are
+  // there, moving past them. A record cut short by the end of the text is not complete.
+  bool RecordCompletes(int count);
 
   // True while any character, a blank included, is left.
   bool AnyCharacterLeft() const;
