@@ -22,8 +22,9 @@ namespace {
 
 // The current point and the piece on it drawn over the picture; no full redraw.
 void DrawCurrentPoint(App& app) {
-  BeginBoundedDrawing(app);
-  app.renderer.DrawDesignPoint(app.store.CurrentPoint, DrawMode::Final);
+  const int point = app.store.CurrentPoint;
+  BeginBoundedDrawing(app, PlanDesignPoints(app.store, point, point));
+  app.renderer.DrawDesignPoint(point, DrawMode::Final);
   app.Vtl.update();
   EndBoundedDrawing(app);
 }
