@@ -55,20 +55,19 @@ package: configure
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && cpack -G DEB
 
-# libFuzzer targets, built with clang: `make fuzz FUZZ_SECONDS=60` runs each for that long.
+# libFuzzer targets, built with clang: `make fuzz FUZZ_SECONDS=60` runs each for that long, from
+# its committed corpus (tests/fuzz/corpus/TARGET, minimised) and the named seeds.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = DesignReaderFuzz PieceReaderFuzz RendererFuzz
+FUZZ_TARGETS = DesignReaderFuzz PieceReaderFuzz RendererFuzz VectorWritersFuzz
 fuzz:
 	@sh cmake/install-deps.sh fuzz
 	@test -f build-fuzz/CMakeCache.txt || CXX=clang++ cmake -S . -B build-fuzz \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTALIS_FUZZ=ON
-	cmake --build build-fuzz -j $(JOBS)
+	cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
 	@for t in $(FUZZ_TARGETS); do \
-	  if [ -x build-fuzz/tests/fuzz/$$t ]; then \
-	    mkdir -p build-fuzz/corpus/$$t; \
-	    echo "== $$t"; \
-	    ASAN_OPTIONS=detect_leaks=0 build-fuzz/tests/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) \
-	      -print_final_stats=1 -artifact_prefix=build-fuzz/ \
-	      build-fuzz/corpus/$$t tests/fuzz/corpus || exit 1; \
-	  fi; \
+	  mkdir -p build-fuzz/corpus/$$t; \
+	  echo "== $$t"; \
+	  ASAN_OPTIONS=detect_leaks=0 build-fuzz/tests/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) \
+	    -print_final_stats=1 -artifact_prefix=build-fuzz/ \
+	    build-fuzz/corpus/$$t tests/fuzz/corpus/$$t tests/fuzz/corpus/seeds || exit 1; \
 	done
