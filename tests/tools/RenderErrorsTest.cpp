@@ -6,7 +6,9 @@
 #include <QDir>
 
 #include "core/Renderer.h"
+#include "core/format/DesignText.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/DesignSamples.h"
 #include "tests/tools/ToolRun.h"
 
 namespace vortalis {
@@ -186,6 +188,35 @@ TEST(RenderBudget, ATooComplexDesignIsDrawnAsFarAsTheBudgetGoesAndSaysSoOnce) {
   EXPECT_EQ(run.err, "vortalis-render: " + design.toLocal8Bit() + ": " + kTooComplexMessage + "\n");
   const QImage picture(out);
   EXPECT_EQ(picture.size(), QSize(64, 64));
+}
+
+QByteArray ChainText(int pieces) {
+  auto store = std::make_unique<DesignStore>();
+  PutChainedPieces(*store, pieces);
+  return QByteArray::fromStdString(WriteDesignText(*store));
+}
+
+TEST(RenderBudget, OverTheBudgetTheToolDrawsLayer0AndTheShallowPiecesWholeLikeTheWindow) {
+  EnsureApplication();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString over = dir.filePath("four.vtl"), within = dir.filePath("one.vtl");
+  WriteBytes(over, ChainText(4));
+  WriteBytes(within, ChainText(1));
+
+  const ToolRun cut = RunRender({over, dir.filePath("four.png")});
+  EXPECT_EQ(cut.status, 0);
+  EXPECT_EQ(cut.err, "vortalis-render: " + over.toLocal8Bit() + ": " + kTooComplexMessage + "\n");
+  const ToolRun whole = RunRender({within, dir.filePath("one.png")});
+  EXPECT_EQ(whole.status, 0);
+  EXPECT_EQ(whole.err, "");
+  EXPECT_EQ(DifferingPixels(QImage(dir.filePath("four.png")), QImage(dir.filePath("one.png"))), 0);
+
+  // Replayed point by point, the last frame is the same picture, and the line is said once.
+  const ToolRun frames = RunRender({over, dir.filePath("f-%02d.png"), "--frames"});
+  EXPECT_EQ(frames.status, 0);
+  EXPECT_EQ(frames.err, cut.err);
+  EXPECT_EQ(DifferingPixels(QImage(dir.filePath("f-30.png")), QImage(dir.filePath("one.png"))), 0);
 }
 
 }  // namespace
