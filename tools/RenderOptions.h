@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "core/PixelImage.h"
+
 namespace vortalis {
 
 enum class OutputFormat { Png, Bmp, Svg, Pdf, Vtl };
 
 constexpr int kDefaultSide = 379;  // the drawing window's client area at start-up, in pixels
-constexpr int kMaxSide = 16384;
+constexpr int kMaxSide = kLargestPictureSide;
 
 struct RenderOptions {
   std::string design;
