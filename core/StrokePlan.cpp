@@ -115,7 +115,8 @@ class Planner {
       Merge(level);
       if (level.empty()) return plan;  // every level fits
       std::uint64_t strokes = 0;
-      for (const Drawing& d : level) strokes = Add(strokes, Multiply(d.times, WorkOf(d.Layer()).own));
+      for (const Drawing& d : level)
+        strokes = Add(strokes, Multiply(d.times, WorkOf(d.Layer()).own));
       if (level.size() > kMostDrawings || Add(plan.strokes, strokes) > budget_) {
         plan.deepestLevel = depth - 1;
         return plan;

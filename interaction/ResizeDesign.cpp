@@ -54,10 +54,10 @@ void ApplyResize(App& app) {
   const int width = AcceptedSide(TypedNumber(app.ResizeVtl.VtlWidth), vtl.minimumWidth(),
                                  LargestSide(vtl, vtl.maximumWidth()));
   if (width >= 0) vtl.resize(width, vtl.height());
-  const int height = width < 0 ? -1
-                               : AcceptedSide(TypedNumber(app.ResizeVtl.VtlHeight),
-                                              vtl.minimumHeight(),
-                                              LargestSide(vtl, vtl.maximumHeight()));
+  const int height = width < 0
+                         ? -1
+                         : AcceptedSide(TypedNumber(app.ResizeVtl.VtlHeight), vtl.minimumHeight(),
+                                        LargestSide(vtl, vtl.maximumHeight()));
   if (height >= 0) vtl.resize(vtl.width(), height);
   if (width < 0 || height < 0) {
     app.services.Beep();

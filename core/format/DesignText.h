@@ -35,9 +35,10 @@ inline constexpr const char* kMisfitHeaderText =
 
 // Replaces the design in the store with the one in the text: header, reset of the link tables,
 // layer 0's points, then layers while any character is left (a layer header cut short by the
-// end of the text ends reading quietly; one holding a number too large ends it with misfitLine). On success LayerCount(0) and HighestPoint equal CurrentPoint: nothing
-// to redo. On failure the store may hold part of the text; callers clear it.
-// Never stores a value outside the tables. Does not touch windows, names or Modified.
+// end of the text ends reading quietly; one holding a number too large ends it with misfitLine). On
+// success LayerCount(0) and HighestPoint equal CurrentPoint: nothing to redo. On failure the store
+// may hold part of the text; callers clear it. Never stores a value outside the tables. Does not
+// touch windows, names or Modified.
 DesignReadResult ReadDesignText(std::string_view text, DesignStore& store);
 
 // One layer header line, as the file gives it.

@@ -145,8 +145,7 @@ PieceReadResult ReadPieceText(DesignStore& s, std::string_view text, const std::
   s.LayerScale[piece] = scale;
   HangPiece(s, piece, 0, s.CurrentPoint);
 
-  const bool read =
-      ReadLayerPoints(fields, s, piece, count) && ReadFileLayers(s, fields, result);
+  const bool read = ReadLayerPoints(fields, s, piece, count) && ReadFileLayers(s, fields, result);
   CleanFreeLayersAbove(s, s.CommittedLayers);  // a layer left empty must not keep a link
   return read ? result : failed();
 }

@@ -141,9 +141,8 @@ TEST(StrokePlan, KeepsTheLevelsThatFitWholeAndLeavesOutTheRest) {
   EXPECT_FALSE(all.LeavesOutLevels());
 
   const BudgetCase cases[] = {
-      {"everything", 263, kEveryLevel}, {"all but the cycle's end", 262, 2},
-      {"two levels", 63, 1},           {"layer 0 alone", 62, 0},
-      {"not even layer 0", 14, 0},
+      {"everything", 263, kEveryLevel}, {"all but the cycle's end", 262, 2}, {"two levels", 63, 1},
+      {"layer 0 alone", 62, 0},         {"not even layer 0", 14, 0},
   };
   for (const BudgetCase& c : cases) {
     SCOPED_TRACE(c.name);

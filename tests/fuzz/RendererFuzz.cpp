@@ -1,8 +1,8 @@
 // Fills a store from fuzz bytes (any floats, part counts, flags, links and scales, cycles
 // included) and draws it in both modes into a small picture: nothing may crash or hang, and the
 // plan of the strokes must count what the renderer draws, stroke for stroke.
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 

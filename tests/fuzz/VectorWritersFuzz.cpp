@@ -30,8 +30,8 @@ constexpr std::uint64_t kMostStrokes = 3000;
 // A folder of this process's own, in memory where the system has one.
 std::string ScratchFolder() {
   const char* shm = "/dev/shm";
-  std::string pattern = (access(shm, W_OK) == 0 ? std::string(shm) : std::string("/tmp")) +
-                        "/vortalis-fuzz-XXXXXX";
+  std::string pattern =
+      (access(shm, W_OK) == 0 ? std::string(shm) : std::string("/tmp")) + "/vortalis-fuzz-XXXXXX";
   Require(mkdtemp(pattern.data()) != nullptr);
   return pattern;
 }

@@ -93,10 +93,10 @@ TEST_F(ResizeDesignTest, SidesOfNothingKeepAPixelAndSidesTooLargeAreRefused) {
     QSize result;  // empty: refused, with a beep and the size from before
   };
   const Case cases[] = {
-      {"0", "300", {1, 300}},     {"387", "0", {387, 1}},       {"0", "0", {1, 1}},
-      {"0.4", "300", {1, 300}},   {"16384", "1", {16384, 1}},   {"1", "16384", {1, 16384}},
-      {"40000", "300", {}},       {"20000", "20000", {}},       {"16385", "300", {}},
-      {"300", "16385", {}},       {"32767", "300", {}},         {"300", "40000", {}},
+      {"0", "300", {1, 300}},   {"387", "0", {387, 1}},     {"0", "0", {1, 1}},
+      {"0.4", "300", {1, 300}}, {"16384", "1", {16384, 1}}, {"1", "16384", {1, 16384}},
+      {"40000", "300", {}},     {"20000", "20000", {}},     {"16385", "300", {}},
+      {"300", "16385", {}},     {"32767", "300", {}},       {"300", "40000", {}},
   };
   for (const Case& c : cases) {
     ResizeWith("300", "320");
@@ -175,14 +175,15 @@ class ResizeOnX11 : public ResizeDesignTest {
 };
 
 TEST_F(ResizeOnX11, TheWindowStaysOnTheScreenAndSizesItCannotHoldAreRefused) {
-  ASSERT_TRUE(QTest::qWaitFor([&] { return OnTheScreen(); }, 5000)) << "no frame from the window manager";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OnTheScreen(); }, 5000))
+      << "no frame from the window manager";
   struct Case {
     const char *width, *height;
     QSize result;  // empty: refused
   };
   const Case cases[] = {
-      {"0", "300", {1, 300}},   {"abc", "300", {1, 300}}, {"387", "0", {387, 1}},
-      {"40000", "300", {}},     {"20000", "20000", {}},   {"300", "40000", {}},
+      {"0", "300", {1, 300}}, {"abc", "300", {1, 300}}, {"387", "0", {387, 1}},
+      {"40000", "300", {}},   {"20000", "20000", {}},   {"300", "40000", {}},
   };
   for (const Case& c : cases) {
     ResizeWith("300", "320");
@@ -197,7 +198,8 @@ TEST_F(ResizeOnX11, TheWindowStaysOnTheScreenAndSizesItCannotHoldAreRefused) {
         << ClientSize().height() << (OnTheScreen() ? "" : ", off the screen");
     QTest::qWait(100);
     EXPECT_TRUE(OnTheScreen()) << c.width << " by " << c.height;
-    EXPECT_EQ(services.beeps, beeps + (c.result.isEmpty() ? 1 : 0)) << c.width << " by " << c.height;
+    EXPECT_EQ(services.beeps, beeps + (c.result.isEmpty() ? 1 : 0))
+        << c.width << " by " << c.height;
   }
 }
 

@@ -138,7 +138,9 @@ TEST_P(ForgivenDesignTest, DrawsTheDesignItHoldsAndSaysWhatWasLeftOut) {
   const ToolRun run = RunRender({design, dir.filePath("design.png")});
   EXPECT_EQ(run.status, 0);
   const QByteArray says = c.says;
-  EXPECT_EQ(run.err, says.isEmpty() ? QByteArray() : "vortalis-render: " + design.toLocal8Bit() + ": " + says + "\n");
+  EXPECT_EQ(run.err, says.isEmpty()
+                         ? QByteArray()
+                         : "vortalis-render: " + design.toLocal8Bit() + ": " + says + "\n");
   ASSERT_EQ(RunRender({sound, dir.filePath("sound.png")}).status, 0);
   EXPECT_EQ(DifferingPixels(QImage(dir.filePath("design.png")), QImage(dir.filePath("sound.png"))),
             0);

@@ -86,8 +86,8 @@ const ReadCase kCases[] = {
     Reads("NULs, Ctrl-Z and blanks mixed after a line without its end",
           kSampleText.substr(0, kSampleText.size() - 2) + kNuls + kCtrlZ + "\r\n" + kNuls,
           kSampleText, 1),
-    Reads("all of it at once", kByteOrderMark + kSampleText + "\r\n" + kCtrlZ + kNuls,
-          kSampleText, 1),
+    Reads("all of it at once", kByteOrderMark + kSampleText + "\r\n" + kCtrlZ + kNuls, kSampleText,
+          1),
     Reads("an empty design", " 0             255 \r\n", " 0             255 \r\n", 0),
 
     Fails("an empty file", "", 1),
