@@ -24,8 +24,18 @@ while [ ! -s "$scratch/display" ]; do
   sleep 0.1
 done
 export DISPLAY=":$(cat "$scratch/display")"
-openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+# The tests start once the window manager manages the screen: openbox runs --startup then.
+openbox --sm-disable --startup "touch $scratch/managing" >"$scratch/openbox.log" 2>&1 &
 wm=$!
+tries=0
+while [ ! -e "$scratch/managing" ]; do
+  tries=$((tries + 1))
+  if [ $tries -gt 100 ] || ! kill -0 $wm 2>/dev/null; then
+    echo "under-xvfb: openbox did not start"; cat "$scratch/openbox.log"; kill $wm $xvfb 2>/dev/null
+    exit 1
+  fi
+  sleep 0.1
+done
 VORTALIS_TEST_PLATFORM=xcb "$@"
 status=$?
 kill $wm $xvfb 2>/dev/null
