@@ -49,14 +49,10 @@ struct LayerHeader {
   int line = 0;  // where the header begins
 };
 
-constexpr int kLayerHeaderFields = 5;
-
-enum class LayerHeaderRead {
-  Read,
-  Ended,    // the file ends in it: the design is complete
-  Misfit,   // all five fields are there, but a number does not fit its field: reading ends
-  Damaged,  // text that is no number, or an empty field: the read fails
-};
+// Read; Ended: the file ends in it, the design is complete; Misfit: all five fields are there,
+// but a number does not fit its field, reading ends; Damaged: text that is no number, or an
+// empty field, the read fails.
+using LayerHeaderRead = RecordRead;
 // Sets `header` when Read; otherwise only its line.
 LayerHeaderRead ReadLayerHeader(FieldReader& fields, LayerHeader& header);
 

@@ -70,29 +70,17 @@ bool SkipPointRecord(FieldReader& fields) {
 
 LayerHeaderRead ReadLayerHeader(FieldReader& fields, LayerHeader& h) {
   LayerHeader read;
-  int taken = 0;
-  const auto take = [&taken](bool ok) {
-    if (ok) ++taken;
-    return ok;
-  };
-  const bool first = take(fields.ReadInt16(read.layer));
-  read.line = fields.Line();
-  if (first && take(fields.ReadInt16(read.parent)) && take(fields.ReadInt16(read.anchor)) &&
-      take(fields.ReadFloat(read.scale)) && take(fields.ReadInt16(read.count))) {
-    h = read;
-    return LayerHeaderRead::Read;
-  }
+  const LayerHeaderRead outcome = fields.ReadRecord(
+      [&] {
+        const bool ok = fields.ReadInt16(read.layer);
+        read.line = fields.Line();
+        return ok;
+      },
+      [&] { return fields.ReadInt16(read.parent); }, [&] { return fields.ReadInt16(read.anchor); },
+      [&] { return fields.ReadFloat(read.scale); }, [&] { return fields.ReadInt16(read.count); });
+  if (outcome == LayerHeaderRead::Read) h = read;
   h.line = read.line;
-  switch (fields.LastError()) {
-    case FieldError::EndOfText:
-      return LayerHeaderRead::Ended;
-    case FieldError::DoesNotFit:
-      // Four fields follow the first of the five, and so on.
-      return fields.RecordCompletes(kLayerHeaderFields - 1 - taken) ? LayerHeaderRead::Misfit
-                                                                    : LayerHeaderRead::Ended;
-    default:
-      return LayerHeaderRead::Damaged;
-  }
+  return outcome;
 }
 
 const char* LayerHeaderFault(const LayerHeader& h) {

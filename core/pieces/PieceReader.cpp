@@ -19,26 +19,18 @@ struct PieceLayerHeader {
   int line = 0;  // where the header begins
 };
 
-enum class HeaderRead { Read, Ended, Misfit };
-
 // A header cut short by the end of the file, or one that cannot be read, ends the file quietly;
 // one whose five fields are all there but hold a number too large for its field ends it too,
 // and the user is told.
-HeaderRead ReadLayerHeader(FieldReader& fields, PieceLayerHeader& h) {
-  int taken = 0;
-  const auto take = [&taken](bool ok) {
-    if (ok) ++taken;
-    return ok;
-  };
-  const bool first = take(fields.ReadInt16(h.layer));
-  h.line = fields.Line();
-  if (first && take(fields.ReadInt16(h.parent)) && take(fields.ReadInt16(h.anchor)) &&
-      take(fields.ReadFieldText(h.scale)) && take(fields.ReadInt16(h.count))) {
-    return HeaderRead::Read;
-  }
-  const bool misfit = fields.LastError() == FieldError::DoesNotFit &&
-                      fields.RecordCompletes(kLayerHeaderFields - 1 - taken);
-  return misfit ? HeaderRead::Misfit : HeaderRead::Ended;
+RecordRead ReadLayerHeader(FieldReader& fields, PieceLayerHeader& h) {
+  return fields.ReadRecord(
+      [&] {
+        const bool ok = fields.ReadInt16(h.layer);
+        h.line = fields.Line();
+        return ok;
+      },
+      [&] { return fields.ReadInt16(h.parent); }, [&] { return fields.ReadInt16(h.anchor); },
+      [&] { return fields.ReadFieldText(h.scale); }, [&] { return fields.ReadInt16(h.count); });
 }
 
 // A scale written as a number too large for a 32-bit float, the way the design reader sees it.
@@ -85,9 +77,9 @@ void CleanFreeLayersAbove(DesignStore& s, int committed) {
 bool ReadFileLayers(DesignStore& s, FieldReader& fields, PieceReadResult& result) {
   while (fields.AnyCharacterLeft()) {
     PieceLayerHeader h;
-    const HeaderRead header = ReadLayerHeader(fields, h);
-    if (header == HeaderRead::Misfit) result.misfitLine = h.line;
-    if (header != HeaderRead::Read) return true;
+    const RecordRead header = ReadLayerHeader(fields, h);
+    if (header == RecordRead::Misfit) result.misfitLine = h.line;
+    if (header != RecordRead::Read) return true;
     if (!InFileTables(h)) return false;
     const int layer = s.CommittedLayers + h.layer + 1;
     const int parent = s.CommittedLayers + h.parent + 1;
