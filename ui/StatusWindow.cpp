@@ -10,18 +10,9 @@ namespace vortalis {
 
 namespace {
 
-// Flat buttons draw no frame at all in Qt; a thin border keeps them looking like buttons.
-constexpr const char* kFlatButtonStyle =
-    "QPushButton { border: 1px solid palette(dark); background: palette(window); }"
-    "QPushButton:pressed { background: palette(midlight); }"
-    "QPushButton:focus { border-color: palette(highlight); }";
-
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top,
                     int width, int height) {
-  auto* button = Placed(new QPushButton(caption, parent), name, left, top, width, height);
-  button->setFlat(true);
-  button->setStyleSheet(kFlatButtonStyle);
-  return button;
+  return FlatButton(Placed(new QPushButton(caption, parent), name, left, top, width, height));
 }
 
 QLabel* Label(QWidget* parent, const char* name, const char* caption, Qt::Alignment alignment,
