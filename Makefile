@@ -49,10 +49,11 @@ install: configure
 	cmake --build $(BUILD) -j $(JOBS)
 	cmake --install $(BUILD)
 
-# The Debian package, $(BUILD)/vortalis_<version>_<arch>.deb, for apt-get install ./...
+# The Debian package, $(BUILD)/vortalis_<version>-<release>_<arch>.deb, for apt-get install ./...
 package: configure
 	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
+	rm -f $(BUILD)/vortalis_*.deb
 	cd $(BUILD) && cpack -G DEB
 
 # libFuzzer targets, built with clang: `make fuzz FUZZ_SECONDS=60` runs each for that long.
