@@ -24,16 +24,16 @@ constexpr Line kLines[] = {
     {1080, 420, "Draws radial designs: each stroke is repeated around the centre."},
     {1620, 255, "Free software, MIT licence"},
     {1920, 420, nullptr},  // where the sources are, below
-    {2370, 255, "Built with Qt " QT_VERSION_STR},
-    {2640, 420, "Designs are kept in small text files ending in \".vtl\"."},
-    {3180, 420, "\"Help\" on the control panel explains every button."},
+    {2400, 255, "Built with Qt " QT_VERSION_STR},
+    {2700, 420, "Designs are kept in small text files ending in \".vtl\"."},
+    {3210, 420, "\"Help\" on the control panel explains every button."},
     {3720, 255, "Close this window to begin."},
 };
 
 // The project has no public address: its sources come with the package, as one archive.
 QString SourcesLine() {
   const QFileInfo archive(QStringLiteral(VORTALIS_SOURCE_ARCHIVE));
-  return QStringLiteral("Sources: %1 in %2").arg(archive.fileName(), archive.path());
+  return QStringLiteral("Sources: %1\nin %2").arg(archive.fileName(), archive.path());
 }
 
 }  // namespace
