@@ -4,7 +4,8 @@ JOBS ?= $(shell nproc)
 # Extra cmake options for a fresh build directory, e.g. CMAKE_ARGS=-DVORTALIS_WERROR=ON.
 CMAKE_ARGS ?=
 
-.PHONY: run test deps configure build sanitize format format-check bench clean install package fuzz
+.PHONY: run test deps configure build sanitize format format-check bench clean install package \
+  package-check fuzz
 
 run: build
 	$(BUILD)/vortalis $(ARGS)
@@ -55,6 +56,11 @@ package: configure
 	cmake --build $(BUILD) -j $(JOBS)
 	rm -f $(BUILD)/vortalis_*.deb
 	cd $(BUILD) && cpack -G DEB
+
+# The package as its users' tools see it: lintian, appstreamcli, and the thumbnailer at work.
+package-check: package
+	@sh cmake/install-deps.sh package
+	sh packaging/check-package.sh $(BUILD)/vortalis_*.deb
 
 # libFuzzer targets, built with clang: `make fuzz FUZZ_SECONDS=60` runs each for that long.
 FUZZ_SECONDS ?= 60
