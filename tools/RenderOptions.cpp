@@ -22,6 +22,23 @@ bool ParseSide(const std::string& text, int& side) {
   return error == std::errc() && stop == end && side >= 1 && side <= kMaxSide;
 }
 
+// An option that takes a value, given as "--name VALUE" or "--name=VALUE".
+bool TakesValue(const std::string& arg, const std::string& name) {
+  return arg == name || arg.rfind(name + "=", 0) == 0;
+}
+
+// The value of the option at args[i], moving i past it; false when it is missing.
+bool OptionValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
+                 std::string& value) {
+  if (args[i] != name) {
+    value = args[i].substr(name.size() + 1);
+    return true;
+  }
+  if (i + 1 >= args.size()) return false;
+  value = args[++i];
+  return true;
+}
+
 // What follows the last "." of the file's own name; empty when there is none.
 std::string Extension(const std::string& name) {
   const auto slash = name.find_last_of('/');
@@ -77,26 +94,18 @@ ParseResult ParseRenderOptions(const std::vector<std::string>& args) {
       return result;
     } else if (arg == "--frames") {
       result.options.frames = true;
-    } else if (arg == "--format" || arg.rfind("--format=", 0) == 0) {
+    } else if (TakesValue(arg, "--format")) {
       std::string value;
-      if (arg == "--format") {
-        if (i + 1 >= args.size()) return Misuse("--format needs png, bmp, svg, pdf or vtl");
-        value = args[++i];
-      } else {
-        value = arg.substr(9);
+      if (!OptionValue(args, i, "--format", value)) {
+        return Misuse("--format needs png, bmp, svg, pdf or vtl");
       }
       if (!FormatOfExtension(value, result.options.format)) {
         return Misuse("--format takes png, bmp, svg, pdf or vtl, not '" + value + "'");
       }
       formatGiven = true;
-    } else if (arg == "--size" || arg.rfind("--size=", 0) == 0) {
+    } else if (TakesValue(arg, "--size")) {
       std::string value;
-      if (arg == "--size") {
-        if (i + 1 >= args.size()) return Misuse("--size needs a number of pixels");
-        value = args[++i];
-      } else {
-        value = arg.substr(7);
-      }
+      if (!OptionValue(args, i, "--size", value)) return Misuse("--size needs a number of pixels");
       if (!ParseSide(value, result.options.side)) {
         return Misuse("--size takes a whole number of pixels from 1 to 16384, not '" + value + "'");
       }
