@@ -38,9 +38,9 @@ VtlWindow::VtlWindow()
 void VtlWindow::AdoptImage(const QSize& size) {
   // One image pixel per device pixel: on a high-density screen the lines stay one device pixel
   // wide, and the design still fills the window.
-  const qreal ratio = devicePixelRatioF();
-  image_ = QImage(size.expandedTo(QSize(0, 0)) * ratio, QImage::Format_RGB32);
-  image_.setDevicePixelRatio(ratio);
+  ratio_ = devicePixelRatioF();
+  image_ = QImage(size.expandedTo(QSize(0, 0)) * ratio_, QImage::Format_RGB32);
+  image_.setDevicePixelRatio(ratio_);
   PixelBuffer buffer;
   if (!image_.isNull()) {
     buffer = PixelBuffer{reinterpret_cast<std::uint32_t*>(image_.bits()), image_.width(),
@@ -86,28 +86,23 @@ void VtlWindow::SetBackgroundColor(Color color) {
   setPalette(p);
 }
 
-// The centre of the device pixel under the position.
+// The centre of the device pixel under the position, in a window of that many device pixels.
 float VtlWindow::UnitsX(double px) const {
-  const double across = image_.width();
-  return across > 0 ? static_cast<float>((px * ImageRatio() + 0.5) * kDesignUnits / across) : 0.0f;
+  const int across = qRound(width() * ratio_);
+  return across > 0 ? static_cast<float>((px * ratio_ + 0.5) * kDesignUnits / across) : 0.0f;
 }
 
 float VtlWindow::UnitsY(double py) const {
-  const double down = image_.height();
-  return down > 0 ? static_cast<float>((py * ImageRatio() + 0.5) * kDesignUnits / down) : 0.0f;
-}
-
-double VtlWindow::ImageRatio() const {
-  return image_.devicePixelRatio();
+  const int down = qRound(height() * ratio_);
+  return down > 0 ? static_cast<float>((py * ratio_ + 0.5) * kDesignUnits / down) : 0.0f;
 }
 
 void VtlWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect dirty = event->rect();
-  const double ratio = ImageRatio();
-  painter.drawImage(
-      dirty, image_,
-      QRectF(dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio, dirty.height() * ratio));
+  painter.drawImage(dirty, image_,
+                    QRectF(dirty.x() * ratio_, dirty.y() * ratio_, dirty.width() * ratio_,
+                           dirty.height() * ratio_));
   // Preview lines join pixel centres, the way the rasteriser lights its end points; a cosmetic
   // pen is one device pixel wide.
   for (int i = 1; i <= kPreviewLines; ++i) {
@@ -115,8 +110,8 @@ void VtlWindow::paintEvent(QPaintEvent* event) {
     if (!line.visible) continue;
     painter.setPen(QPen(QColor::fromRgb(ToPixel(line.color)), 0));
     auto at = [&](float x, float y) {
-      return QPointF((std::floor(surface_.PixelX(x)) + 0.5) / ratio,
-                     (std::floor(surface_.PixelY(y)) + 0.5) / ratio);
+      return QPointF((std::floor(surface_.PixelX(x)) + 0.5) / ratio_,
+                     (std::floor(surface_.PixelY(y)) + 0.5) / ratio_);
     };
     painter.drawLine(at(line.x1, line.y1), at(line.x2, line.y2));
   }
@@ -129,7 +124,7 @@ void VtlWindow::resizeEvent(QResizeEvent*) {
 
 bool VtlWindow::event(QEvent* event) {
   // Moved to a screen of another density: the image takes its pixels and the design is redrawn.
-  if (event->type() == QEvent::ScreenChangeInternal && devicePixelRatioF() != ImageRatio()) {
+  if (event->type() == QEvent::ScreenChangeInternal && devicePixelRatioF() != ratio_) {
     AdoptImage(size());
     emit resized();
   }

@@ -61,9 +61,9 @@ class VtlWindow : public QWidget, public DrawingSurface {
 
  private:
   void AdoptImage(const QSize& size);
-  double ImageRatio() const;  // device pixels of the image per pixel of the window
 
   QImage image_;
+  double ratio_ = 1;  // the image's device pixels per pixel of the window
   PixelSurface surface_;
   QElapsedTimer sinceRepaint_;
 };
