@@ -162,8 +162,8 @@ TEST_F(DialogWindowsTest, HelpWindowButtonsAreFramed) {
     const QImage look = button->grab().toImage();
     const QRgb inside = look.pixel(4, 4);
     const int w = look.width(), h = look.height();
-    for (const QPoint edge : {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0),
-                              QPoint(w / 2, h - 1)}) {
+    for (const QPoint edge :
+         {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)}) {
       EXPECT_NE(look.pixel(edge), inside) << edge.x() << "," << edge.y();
     }
   }
