@@ -4,7 +4,8 @@ JOBS ?= $(shell nproc)
 # Extra cmake options for a fresh build directory, e.g. CMAKE_ARGS=-DVORTALIS_WERROR=ON.
 CMAKE_ARGS ?=
 
-.PHONY: run test deps configure build sanitize format format-check bench clean install package fuzz
+.PHONY: run test deps configure build sanitize format format-check bench clean install package \
+  package-check fuzz
 
 run: build
 	$(BUILD)/vortalis $(ARGS)
@@ -49,11 +50,17 @@ install: configure
 	cmake --build $(BUILD) -j $(JOBS)
 	cmake --install $(BUILD)
 
-# The Debian package, $(BUILD)/vortalis_<version>_<arch>.deb, for apt-get install ./...
+# The Debian package, $(BUILD)/vortalis_<version>-<release>_<arch>.deb, for apt-get install ./...
 package: configure
 	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
+	rm -f $(BUILD)/vortalis_*.deb
 	cd $(BUILD) && cpack -G DEB
+
+# The package as its users' tools see it: lintian, appstreamcli, and the thumbnailer at work.
+package-check: package
+	@sh cmake/install-deps.sh package
+	sh packaging/check-package.sh $(BUILD)/vortalis_*.deb
 
 # libFuzzer targets, built with clang: `make fuzz FUZZ_SECONDS=60` runs each for that long, from
 # its committed corpus (tests/fuzz/corpus/TARGET, minimised) and the named seeds.

@@ -33,6 +33,8 @@ ParseResult ParseRenderOptions(const std::vector<std::string>& args);
 
 // The format an output name asks for by its extension (any case); false when unknown.
 bool FormatOfName(const std::string& name, OutputFormat& format);
+// The format an extension without its dot names, such as "png" (any case); false when unknown.
+bool FormatOfExtension(const std::string& extension, OutputFormat& format);
 
 bool IsRaster(OutputFormat format);
 

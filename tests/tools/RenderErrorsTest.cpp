@@ -240,7 +240,12 @@ INSTANTIATE_TEST_SUITE_P(
                       MisuseCase{"FramesAsVector", {"@", "DIR/f-%d.svg", "--frames"}},
                       MisuseCase{"FramesWithoutNumber", {"@", "DIR/frame.png", "--frames"}},
                       MisuseCase{"FramesWithTwoNumbers", {"@", "DIR/f-%d-%d.png", "--frames"}},
-                      MisuseCase{"FramesWithOtherConversion", {"@", "DIR/f-%s.png", "--frames"}}),
+                      MisuseCase{"FramesWithOtherConversion", {"@", "DIR/f-%s.png", "--frames"}},
+                      MisuseCase{"FormatWithoutName", {"@", "DIR/picture", "--format"}},
+                      MisuseCase{"FormatUnknown", {"@", "DIR/picture", "--format", "gif"}},
+                      MisuseCase{"FormatWithDot", {"@", "DIR/picture", "--format=.png"}},
+                      MisuseCase{"FramesInAVectorFormat",
+                                 {"@", "DIR/f-%d.png", "--frames", "--format", "svg"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RenderCommandLine, HelpAndVersionGoToStandardOutput) {
