@@ -21,6 +21,11 @@ std::string BitmapTitle(const std::string& text) {
   return QString::fromStdString(ProperFileTitle(text)).toLower().toStdString();
 }
 
+// A name ending in ".png" asks for a PNG image; any other is a bitmap.
+const char* PictureFormat(const std::string& path) {
+  return QString::fromStdString(path).endsWith(".png", Qt::CaseInsensitive) ? "PNG" : "BMP";
+}
+
 }  // namespace
 
 void SaveBitMapClick(App& app) {
@@ -42,7 +47,8 @@ void SaveBitMapClick(App& app) {
 
   // Written beside the old file and swapped in only when complete, so a failure keeps it.
   QSaveFile file(QString::fromStdString(s.BitmapPath));
-  if (!file.open(QIODevice::WriteOnly) || !app.Vtl.Picture().save(&file, "BMP") || !file.commit()) {
+  if (!file.open(QIODevice::WriteOnly) ||
+      !app.Vtl.Picture().save(&file, PictureFormat(s.BitmapPath)) || !file.commit()) {
     app.services.Beep();
   }
 }

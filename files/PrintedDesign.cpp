@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/Renderer.h"
+#include "core/StrokePlan.h"
 #include "ui/PainterSurface.h"
 
 namespace vortalis {
@@ -24,10 +25,10 @@ void PrintedDesign::Paint(QPainter& painter, const QRect& printable, double unit
   const int previewLines = s.PreviewLineCount;
   if (s.Placing && s.CurrentPoint == count && count > 0) --s.LayerCount[0];
   Renderer renderer(s, surface);
-  renderer.StartBudget(kStrokeBudget);
+  renderer.StartBudget(kStrokeBudget, PlanDesign(s).deepestLevel);
   renderer.DrawDesign(DrawMode::Final);
   surface.Flush();
-  incomplete_ = renderer.BudgetExhausted();
+  incomplete_ = renderer.LeftSomethingOut();
   // Drawing marks the design as changed and resets the preview count; printing changes neither.
   s.LayerCount[0] = count;
   s.Modified = modified;

@@ -9,6 +9,7 @@
 #include "core/PixelImage.h"
 #include "core/PixelSurface.h"
 #include "core/Renderer.h"
+#include "core/StrokePlan.h"
 #include "core/format/DesignText.h"
 #include "tools/FramePattern.h"
 #include "tools/OutputFile.h"
@@ -23,15 +24,17 @@ namespace vortalis {
 namespace {
 
 // The renderer as the drawing window runs it for a full redraw: final mode, layer 0 from the
-// centre at scale 1, pieces included.
+// centre at scale 1, pieces included, under the budget and down to the deepest level that the
+// plan of what is drawn (the whole design, or its points one by one) fits into it.
 class DesignPainter {
  public:
-  DesignPainter(DesignStore& store, DrawingSurface& surface, ConversionResult& result)
+  DesignPainter(DesignStore& store, DrawingSurface& surface, ConversionResult& result,
+                const StrokePlan& plan)
       : store_(store), surface_(surface), renderer_(store, surface), result_(result) {
     renderer_.SetPointFailedHandler([this] { ++result_.pointsLeftOut; });
-    renderer_.StartBudget(kStrokeBudget);
+    renderer_.StartBudget(kStrokeBudget, plan.deepestLevel);
   }
-  ~DesignPainter() { result_.incomplete = renderer_.BudgetExhausted(); }
+  ~DesignPainter() { result_.incomplete = renderer_.LeftSomethingOut(); }
 
   void ClearCanvas() { surface_.Clear(store_.BackgroundColor); }
   void DrawAll() { renderer_.DrawDesign(DrawMode::Final); }
@@ -108,7 +111,7 @@ bool WriteOutput(const std::string& name, ConversionResult& result, Body write) 
 bool ConvertRaster(DesignStore& store, const RenderOptions& options, ConversionResult& result) {
   RasterPicture picture(options);
   {
-    DesignPainter painter(store, picture.Surface(), result);
+    DesignPainter painter(store, picture.Surface(), result, PlanDesign(store));
     painter.ClearCanvas();
     painter.DrawAll();
   }
@@ -132,7 +135,8 @@ bool ConvertFrames(DesignStore& store, const RenderOptions& options, ConversionR
     }
   }
   {
-    DesignPainter painter(store, picture.Surface(), result);
+    DesignPainter painter(store, picture.Surface(), result,
+                          PlanDesignPoints(store, 1, store.CurrentPoint));
     painter.ClearCanvas();
     for (int point = 1; point <= store.CurrentPoint; ++point) {
       painter.DrawPoint(point);
@@ -169,7 +173,7 @@ bool ConvertAnimation(DesignStore& store, const RenderOptions& options, Conversi
     const std::unique_ptr<ReplayWriter> replay = options.format == OutputFormat::Webp
                                                      ? MakeAnimatedWebp(file, timing)
                                                      : MakeAnimatedPng(file, timing);
-    DesignPainter painter(store, picture.Surface(), result);
+    DesignPainter painter(store, picture.Surface(), result, PlanDesignPoints(store, 1, points));
     painter.ClearCanvas();
     for (int point = 1; point <= points; ++point) {
       painter.DrawPoint(point);
@@ -186,7 +190,7 @@ bool ConvertVector(DesignStore& store, const RenderOptions& options, ConversionR
   return WriteOutput(options.output, result, [&](OutputFile& file) {
     Surface surface(file, VectorPage::Of(options));
     {
-      DesignPainter painter(store, surface, result);
+      DesignPainter painter(store, surface, result, PlanDesign(store));
       painter.ClearCanvas();
       painter.DrawAll();
     }

@@ -30,14 +30,12 @@ bool ParseDecimal(const std::string& text, double& value, double low, double hig
          value <= high;
 }
 
-std::string LowerExtension(const std::string& name) {
+// What follows the last "." of the file's own name; empty when there is none.
+std::string Extension(const std::string& name) {
   const auto slash = name.find_last_of('/');
   const auto dot = name.find_last_of('.');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
-  std::string ext = name.substr(dot + 1);
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ext;
+  return name.substr(dot + 1);
 }
 
 // An option that takes a value, as "--name VALUE" or "--name=VALUE".
@@ -47,6 +45,7 @@ struct ValuedOption {
 };
 
 constexpr ValuedOption kSize{"--size", "a whole number of pixels from 1 to 16384"};
+constexpr ValuedOption kFormat{"--format", "png, bmp, svg, pdf, vtl or webp"};
 constexpr ValuedOption kLineWidth{"--line-width", "a number of pixels from 0.1 to 500"};
 constexpr ValuedOption kFps{"--fps", "a whole number of frames a second from 1 to 100"};
 constexpr ValuedOption kHold{"--hold", "a number of seconds from 0.01 to 600"};
@@ -113,11 +112,13 @@ std::string Inconsistency(const RenderOptions& o, const Given& given) {
 
 }  // namespace
 
-bool FormatOfName(const std::string& name, OutputFormat& format) {
+bool FormatOfExtension(const std::string& extension, OutputFormat& format) {
   static const std::pair<const char*, OutputFormat> kFormats[] = {
       {"png", OutputFormat::Png}, {"bmp", OutputFormat::Bmp}, {"svg", OutputFormat::Svg},
       {"pdf", OutputFormat::Pdf}, {"vtl", OutputFormat::Vtl}, {"webp", OutputFormat::Webp}};
-  const std::string ext = LowerExtension(name);
+  std::string ext = extension;
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   for (const auto& [known, value] : kFormats) {
     if (ext == known) {
       format = value;
@@ -125,6 +126,10 @@ bool FormatOfName(const std::string& name, OutputFormat& format) {
     }
   }
   return false;
+}
+
+bool FormatOfName(const std::string& name, OutputFormat& format) {
+  return FormatOfExtension(Extension(name), format);
 }
 
 bool IsRaster(OutputFormat format) {
@@ -141,6 +146,7 @@ ParseResult ParseRenderOptions(const std::vector<std::string>& args) {
   Given given;
   std::vector<std::string> names;
   bool optionsEnded = false;
+  bool formatGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     std::string value;
@@ -163,6 +169,10 @@ ParseResult ParseRenderOptions(const std::vector<std::string>& args) {
       o.replay = replay;
     } else if (arg == "--smooth") {
       o.picture = Picture::Smooth;
+    } else if (TakeValue(args, i, kFormat, value, missing)) {
+      if (missing) return Misuse("--format needs png, bmp, svg, pdf, vtl or webp");
+      if (!FormatOfExtension(value, o.format)) return Misuse(BadValue(kFormat, value));
+      formatGiven = true;
     } else if (TakeValue(args, i, kSize, value, missing)) {
       if (missing) return Misuse("--size needs a number of pixels");
       if (!ParseWhole(value, o.side, 1, kMaxSide)) return Misuse(BadValue(kSize, value));
@@ -198,7 +208,9 @@ ParseResult ParseRenderOptions(const std::vector<std::string>& args) {
   if (names.size() > 2) return Misuse("too many arguments: '" + names[2] + "'");
   o.design = names[0];
   o.output = names[1];
-  if (!FormatOfName(o.output, o.format)) {
+  // A format given outright holds whatever the output is called: file managers ask for
+  // thumbnails under names of their own.
+  if (!formatGiven && !FormatOfName(o.output, o.format)) {
     return Misuse("the output must end in .png, .bmp, .svg, .pdf, .vtl or .webp: '" + o.output +
                   "'");
   }
@@ -215,7 +227,7 @@ const char* UsageText() {
          "                      [--page MM [--stroke-width MM]]\n"
          "Draws a Vortalis design without a window, exactly as the drawing window shows it.\n"
          "\n"
-         "The extension of OUTPUT chooses the format:\n"
+         "The extension of OUTPUT, or --format, chooses the format:\n"
          "  .png .bmp  a square picture, PIXELS a side (default 379, at most 16384)\n"
          "  .svg       vector for plotters and cutters: the strokes joined into paths, one\n"
          "             group per colour, 5805 by 5805 units\n"
@@ -225,6 +237,7 @@ const char* UsageText() {
          "\n"
          "Options:\n"
          "  --size PIXELS        side of the picture (pixels; the shown size for .svg and .pdf)\n"
+         "  --format FORMAT      png, bmp, svg, pdf, vtl or webp, whatever OUTPUT ends in\n"
          "  --smooth             antialiased lines instead of the window's one-pixel ones\n"
          "  --line-width PIXELS  width of the smooth lines (default one pixel per 379 of side)\n"
          "  --frames             one picture per point of the history; OUTPUT holds a number\n"

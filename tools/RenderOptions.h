@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "core/PixelImage.h"
+
 namespace vortalis {
 
 enum class OutputFormat { Png, Bmp, Svg, Pdf, Vtl, Webp };
 
 constexpr int kDefaultSide = 379;  // the drawing window's client area at start-up, in pixels
-constexpr int kMaxSide = 16384;
+constexpr int kMaxSide = kLargestPictureSide;
 constexpr int kMaxWebpSide = 16383;  // the most a WebP picture can hold
 
 // Smooth lines: as wide as one pixel of the drawing window at its start-up size, unless told.
@@ -64,6 +66,8 @@ ParseResult ParseRenderOptions(const std::vector<std::string>& args);
 
 // The format an output name asks for by its extension (any case); false when unknown.
 bool FormatOfName(const std::string& name, OutputFormat& format);
+// The format an extension without its dot names, such as "png" (any case); false when unknown.
+bool FormatOfExtension(const std::string& extension, OutputFormat& format);
 
 bool IsRaster(OutputFormat format);
 bool IsVector(OutputFormat format);
