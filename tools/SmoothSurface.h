@@ -6,12 +6,12 @@
 
 #include <vector>
 
-#include "core/DrawingSurface.h"
 #include "core/PixelBuffer.h"
+#include "core/StillSurface.h"
 
 namespace vortalis {
 
-class SmoothSurface : public DrawingSurface {
+class SmoothSurface : public StillSurface {
  public:
   // `lineWidth` in pixels of the target.
   SmoothSurface(const PixelBuffer& target, double lineWidth);
@@ -20,9 +20,6 @@ class SmoothSurface : public DrawingSurface {
   void Clear(Color background) override;
   void DrawLine(float x1, float y1, float x2, float y2, Color color) override;
   void DrawDot(float x, float y, Color color) override;
-  void ShowPreviewLine(int, float, float, float, float, Color) override {}
-  void HidePreviewLines(int) override {}
-  void Refresh() override {}
 
   // Draws every stroke given so far into the target.
   void Flush();

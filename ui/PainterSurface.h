@@ -9,11 +9,11 @@
 #include <QRectF>
 #include <vector>
 
-#include "core/DrawingSurface.h"
+#include "core/StillSurface.h"
 
 namespace vortalis {
 
-class PainterSurface : public DrawingSurface {
+class PainterSurface : public StillSurface {
  public:
   // `lineWidth` in the device's units.
   PainterSurface(QPainter& painter, const QRectF& square, double lineWidth);
@@ -23,10 +23,6 @@ class PainterSurface : public DrawingSurface {
   void Clear(Color background) override;
   void DrawLine(float x1, float y1, float x2, float y2, Color color) override;
   void DrawDot(float x, float y, Color color) override;
-  // Paper shows no preview, and nobody watches it being drawn.
-  void ShowPreviewLine(int, float, float, float, float, Color) override {}
-  void HidePreviewLines(int) override {}
-  void Refresh() override {}
 
   // Hands the strokes still held to the painter.
   void Flush();
