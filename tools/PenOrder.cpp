@@ -4,94 +4,132 @@
 #include <cmath>
 #include <limits>
 
-#include "core/Geometry.h"
-
 namespace vortalis {
 
 namespace {
 
-// The box the vector outputs keep strokes in (see core/SegmentClip), and a little more.
-constexpr double kLow = -80;
-constexpr double kHigh = kDesignUnits + 80;
-constexpr int kMostCells = 512;  // a side of the grid
+constexpr std::uint32_t kLeafEntries = 16;
 
-double Distance2(PenPoint a, PenPoint b) {
-  const double dx = static_cast<double>(a.x) - b.x, dy = static_cast<double>(a.y) - b.y;
+double Distance2(double ax, double ay, double bx, double by) {
+  const double dx = ax - bx, dy = ay - by;
   return dx * dx + dy * dy;
 }
 
-// The ends of the paths not yet drawn, filed in a square grid of cells; an entry is a path
-// number times two, plus one for its end. Entries of drawn paths are dropped as they are met.
-class EndGrid {
+// The ends of the paths in a tree of boxes, each box halved across its longer side at the
+// median, each knowing how many ends of paths not yet drawn it holds. A search goes down the
+// nearer half first and skips any box farther than the best end found or holding no end left,
+// so it stays quick however the ends crowd: into one corner, or onto one point, as the copies of
+// a tiny piece do.
+class EndTree {
  public:
-  EndGrid(const std::vector<PathEnds>& paths, const std::vector<bool>& drawn, std::size_t left)
-      : paths_(paths) {
-    side_ = std::clamp(static_cast<int>(std::sqrt(static_cast<double>(left) / 2)), 1, kMostCells);
-    cell_ = (kHigh - kLow) / side_;
-    cells_.resize(static_cast<std::size_t>(side_) * side_);
+  static bool SameEnds(const PathEnds& p) { return p.start.x == p.end.x && p.start.y == p.end.y; }
+
+  explicit EndTree(const std::vector<PathEnds>& paths) {
+    entries_.reserve(2 * paths.size());
     for (std::uint32_t i = 0; i < paths.size(); ++i) {
-      if (drawn[i]) continue;
-      cells_[CellOf(paths[i].start)].push_back(2 * i);
-      cells_[CellOf(paths[i].end)].push_back(2 * i + 1);
+      entries_.push_back({paths[i].start.x, paths[i].start.y, 2 * i});
+      // A dot, or a path back to where it began, has one end to find it by.
+      if (!SameEnds(paths[i])) entries_.push_back({paths[i].end.x, paths[i].end.y, 2 * i + 1});
     }
+    leafOf_.resize(2 * paths.size(), -1);
+    nodes_.reserve(entries_.size() / kLeafEntries * 2 + 1);
+    if (!entries_.empty()) Build(0, static_cast<std::uint32_t>(entries_.size()), -1);
   }
 
-  // The end nearest `from` among paths not drawn: its entry. There must be one.
-  std::uint32_t Nearest(PenPoint from, const std::vector<bool>& drawn) {
-    const int cx = Column(from.x), cy = Column(from.y);
-    const int reach = std::max({cx, side_ - 1 - cx, cy, side_ - 1 - cy});
+  // The entry (a path number times two, plus one for its end) of the end nearest `from` among
+  // the paths not drawn; there must be one.
+  std::uint32_t Nearest(PenPoint from, const std::vector<bool>& drawn) const {
     double best = std::numeric_limits<double>::infinity();
     std::uint32_t found = 0;
-    for (int ring = 0; ring <= reach; ++ring) {
-      // Every end in this ring or beyond lies at least this far away.
-      const double near = (ring - 1) * cell_;
-      if (ring > 0 && near > 0 && near * near > best) break;
-      for (int y = cy - ring; y <= cy + ring; ++y) {
-        if (y < 0 || y >= side_) continue;
-        const bool edgeRow = y == cy - ring || y == cy + ring;
-        const int step = edgeRow ? 1 : 2 * ring;
-        for (int x = cx - ring; x <= cx + ring; x += step) {
-          if (x >= 0 && x < side_) Search(cells_[y * side_ + x], from, drawn, best, found);
-        }
-      }
-    }
+    Search(0, from.x, from.y, drawn, best, found);
     return found;
   }
 
- private:
-  int Column(double v) const {
-    const double c = std::floor((v - kLow) / cell_);
-    if (!(c >= 0)) return 0;  // also NaN
-    return c >= side_ ? side_ - 1 : static_cast<int>(c);
-  }
-  std::size_t CellOf(PenPoint p) const {
-    return static_cast<std::size_t>(Column(p.y)) * side_ + Column(p.x);
-  }
-
-  void Search(std::vector<std::uint32_t>& cell, PenPoint from, const std::vector<bool>& drawn,
-              double& best, std::uint32_t& found) const {
-    for (std::size_t k = 0; k < cell.size();) {
-      const std::uint32_t entry = cell[k];
-      if (drawn[entry / 2]) {
-        cell[k] = cell.back();
-        cell.pop_back();
-        continue;
+  // The path's ends leave the boxes that hold them.
+  void Remove(std::uint32_t path) {
+    for (std::uint32_t entry : {2 * path, 2 * path + 1}) {
+      for (std::int32_t node = leafOf_[entry]; node >= 0; node = nodes_[node].parent) {
+        --nodes_[node].alive;
       }
-      const PathEnds& path = paths_[entry / 2];
-      const double d = Distance2(from, entry % 2 ? path.end : path.start);
-      // Ties go to the earlier path, its start first: the order stays the same on every run.
-      if (d < best || (d == best && entry < found)) {
-        best = d;
-        found = entry;
-      }
-      ++k;
     }
   }
 
-  const std::vector<PathEnds>& paths_;
-  int side_ = 1;
-  double cell_ = 1;
-  std::vector<std::vector<std::uint32_t>> cells_;
+ private:
+  struct Entry {
+    float x, y;
+    std::uint32_t id;
+  };
+  struct Node {
+    float minX, minY, maxX, maxY;
+    std::uint32_t begin, end;  // its entries
+    std::int32_t low = -1, high = -1, parent = -1;
+    std::uint32_t alive;
+  };
+
+  std::int32_t Build(std::uint32_t begin, std::uint32_t end, std::int32_t parent) {
+    Node node{};
+    node.minX = node.minY = std::numeric_limits<float>::infinity();
+    node.maxX = node.maxY = -std::numeric_limits<float>::infinity();
+    for (std::uint32_t i = begin; i < end; ++i) {
+      node.minX = std::min(node.minX, entries_[i].x);
+      node.maxX = std::max(node.maxX, entries_[i].x);
+      node.minY = std::min(node.minY, entries_[i].y);
+      node.maxY = std::max(node.maxY, entries_[i].y);
+    }
+    node.begin = begin;
+    node.end = end;
+    node.parent = parent;
+    node.alive = end - begin;
+    const auto index = static_cast<std::int32_t>(nodes_.size());
+    nodes_.push_back(node);
+    if (end - begin <= kLeafEntries) {
+      for (std::uint32_t i = begin; i < end; ++i) leafOf_[entries_[i].id] = index;
+      return index;
+    }
+    const bool acrossX = node.maxX - node.minX >= node.maxY - node.minY;
+    const std::uint32_t middle = begin + (end - begin) / 2;
+    std::nth_element(
+        entries_.begin() + begin, entries_.begin() + middle, entries_.begin() + end,
+        [acrossX](const Entry& a, const Entry& b) { return acrossX ? a.x < b.x : a.y < b.y; });
+    const std::int32_t low = Build(begin, middle, index);
+    const std::int32_t high = Build(middle, end, index);
+    nodes_[index].low = low;
+    nodes_[index].high = high;
+    return index;
+  }
+
+  static double BoxDistance2(const Node& n, double x, double y) {
+    const double dx = x < n.minX ? n.minX - x : x > n.maxX ? x - n.maxX : 0;
+    const double dy = y < n.minY ? n.minY - y : y > n.maxY ? y - n.maxY : 0;
+    return dx * dx + dy * dy;
+  }
+
+  void Search(std::int32_t index, double x, double y, const std::vector<bool>& drawn, double& best,
+              std::uint32_t& found) const {
+    const Node& node = nodes_[index];
+    if (node.alive == 0 || BoxDistance2(node, x, y) >= best) return;
+    if (node.low < 0) {
+      for (std::uint32_t i = node.begin; i < node.end; ++i) {
+        const Entry& e = entries_[i];
+        if (drawn[e.id / 2]) continue;
+        const double d = Distance2(x, y, e.x, e.y);
+        if (d < best) {
+          best = d;
+          found = e.id;
+        }
+      }
+      return;
+    }
+    const bool lowFirst =
+        BoxDistance2(nodes_[node.low], x, y) <= BoxDistance2(nodes_[node.high], x, y);
+    Search(lowFirst ? node.low : node.high, x, y, drawn, best, found);
+    Search(lowFirst ? node.high : node.low, x, y, drawn, best, found);
+  }
+
+  std::vector<Entry> entries_;
+  std::vector<std::int32_t> leafOf_;  // by entry id; -1 for the end a path has not
+
+  std::vector<Node> nodes_;
 };
 
 }  // namespace
@@ -100,22 +138,16 @@ std::vector<PathVisit> NearestEndOrder(const std::vector<PathEnds>& paths, PenPo
   std::vector<PathVisit> order;
   order.reserve(paths.size());
   std::vector<bool> drawn(paths.size(), false);
-  std::size_t left = paths.size();
+  EndTree tree(paths);
   PenPoint pen = home;
-  while (left > 0) {
-    // As the paths thin out the grid is made again coarser, so that a search never walks
-    // through many more empty cells than there are paths left.
-    EndGrid grid(paths, drawn, left);
-    const std::size_t rebuildAt = left / 4;
-    while (left > rebuildAt && left > 0) {
-      const std::uint32_t entry = grid.Nearest(pen, drawn);
-      const std::uint32_t path = entry / 2;
-      const bool reversed = entry % 2 == 1;
-      drawn[path] = true;
-      --left;
-      order.push_back({path, reversed});
-      pen = reversed ? paths[path].start : paths[path].end;
-    }
+  for (std::size_t left = paths.size(); left > 0; --left) {
+    const std::uint32_t entry = tree.Nearest(pen, drawn);
+    const std::uint32_t path = entry / 2;
+    const bool reversed = entry % 2 == 1;
+    drawn[path] = true;
+    tree.Remove(path);
+    order.push_back({path, reversed});
+    pen = reversed ? paths[path].start : paths[path].end;
   }
   return order;
 }
@@ -126,7 +158,8 @@ double PenUpTravel(const std::vector<PathEnds>& paths, const std::vector<PathVis
   PenPoint pen = home;
   for (const PathVisit& visit : order) {
     const PathEnds& path = paths[visit.path];
-    travel += std::sqrt(Distance2(pen, visit.reversed ? path.end : path.start));
+    const PenPoint start = visit.reversed ? path.end : path.start;
+    travel += std::sqrt(Distance2(pen.x, pen.y, start.x, start.y));
     pen = visit.reversed ? path.start : path.end;
   }
   return travel;

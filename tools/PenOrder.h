@@ -21,8 +21,7 @@ struct PathVisit {
   bool reversed;  // drawn from its end back to its start
 };
 
-// Every path once, nearest end first from `home`. Paths are expected within the vector
-// outputs' box a little larger than the canvas; any others are still visited, only less cleverly.
+// Every path once, nearest end first from `home`.
 std::vector<PathVisit> NearestEndOrder(const std::vector<PathEnds>& paths, PenPoint home);
 
 // The distance the pen moves lifted when it starts at `home` and draws the paths in this order.
