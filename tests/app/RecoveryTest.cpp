@@ -131,8 +131,6 @@ TEST(RecoveryAfterKill, DrawsAndIsKilled) {
 }
 
 TEST(RecoveryAfterKill, AKilledProcessLosesNothing) {
-  QTemporaryDir cache;
-  qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
