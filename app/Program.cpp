@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <csignal>
 #include <optional>
 
 #include "app/App.h"
@@ -45,6 +46,8 @@ std::string CommandLineText(int argc, char** argv) {
 }
 
 int RunProgram(int argc, char** argv) {
+  // A save past the user's file size limit fails, and is told, rather than ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication application(argc, argv);
   QApplication::setApplicationName("Vortalis");
   QApplication::setApplicationVersion(VORTALIS_VERSION);

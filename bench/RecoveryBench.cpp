@@ -32,7 +32,8 @@ void RecoveryWrite(benchmark::State& state) {
   const std::string path = (dir.path() + "/recovery.vtl").toStdString();
   for (auto _ : state) {
     const std::string text = WriteDesignText(*store);
-    benchmark::DoNotOptimize(SaveWholeFile(path, text));
+    std::string reason;
+    benchmark::DoNotOptimize(SaveWholeFile(path, text, reason));
   }
 }
 

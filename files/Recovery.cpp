@@ -30,7 +30,8 @@ void UpdateRecovery(App& app) {
   if (text == journal.lastWritten) return;
   // A cache that cannot be written must not disturb drawing; the next change tries again.
   QDir().mkpath(QFileInfo(Q(journal.path)).absolutePath());
-  if (SaveWholeFile(journal.path, text)) journal.lastWritten = std::move(text);
+  std::string reason;
+  if (SaveWholeFile(journal.path, text, reason)) journal.lastWritten = std::move(text);
 }
 
 void RemoveRecovery(App& app) {

@@ -45,13 +45,15 @@ void QtServices::Beep() {
 }
 
 MessageAnswer QtServices::ShowMessage(const std::string& text, const std::string& title,
-                                      MessageButtons buttons) {
+                                      MessageButtons buttons, const std::string& detail) {
   QMessageBox box(QMessageBox::NoIcon, Q(title), Q(text),
                   buttons == MessageButtons::Ok ? QMessageBox::Ok
                   : buttons == MessageButtons::YesNo
                       ? QMessageBox::Yes | QMessageBox::No
                       : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                   QApplication::activeWindow());
+  // Shown at once under the message rather than behind a button: it is one short line.
+  if (!detail.empty()) box.setInformativeText(Q(detail));
   if (buttons == MessageButtons::YesNoCancel) {
     box.setIcon(QMessageBox::Question);
     box.setEscapeButton(QMessageBox::Cancel);

@@ -9,7 +9,7 @@ class QtServices : public Services {
  public:
   void Beep() override;
   MessageAnswer ShowMessage(const std::string& text, const std::string& title,
-                            MessageButtons buttons) override;
+                            MessageButtons buttons, const std::string& detail = {}) override;
   FileDialogResult RunFileDialog(const FileDialogRequest& request) override;
   void ShowModal(QWidget& window) override;
   void SetBusy(bool busy) override;
