@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "files/DesignFile.h"
+#include "files/Recovery.h"
 
 namespace vortalis {
 
@@ -41,6 +42,8 @@ void OpenFromCommandLine(App& app, const std::string& commandLine) {
   DesignStore& s = app.store;
   s.LoadPath = QDir::cleanPath(NamedDesignFile(QString::fromStdString(commandLine))).toStdString();
   s.SavePath = s.LoadPath;
+  // Unsaved changes of this very file that a crash left behind come first.
+  if (OfferRecoveryOf(app, s.LoadPath)) return;
   ReadDesignFile(app);
 }
 
