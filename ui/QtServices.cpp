@@ -75,8 +75,10 @@ FileDialogResult QtServices::RunFileDialog(const FileDialogRequest& request) {
   QFileDialog dialog(QApplication::activeWindow(), Q(request.title));
   dialog.setAcceptMode(request.kind == FileDialogKind::Save ? QFileDialog::AcceptSave
                                                             : QFileDialog::AcceptOpen);
-  // No option flags: the dialog neither asks before overwriting nor insists that the file exists.
-  dialog.setFileMode(QFileDialog::AnyFile);
+  // A Save dialog does not ask before overwriting; an Open dialog takes only a file that is
+  // there, so a mistyped name never reaches the save question.
+  dialog.setFileMode(request.kind == FileDialogKind::Open ? QFileDialog::ExistingFile
+                                                          : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setNameFilter(QtFilter(request.filter));
