@@ -1,6 +1,7 @@
 #include "ui/QtServices.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSettings>
 #include <QUrl>
 #include <QWidget>
 
@@ -39,6 +41,23 @@ class HideWatcher : public QObject {
 };
 
 }  // namespace
+
+// The file dialogs keep their last folder and history in the user's settings. This program
+// keeps nothing between runs, so theirs live in a folder of this run that goes when it ends: in
+// the runtime folder where there is one, else among the temporary files.
+QtServices::QtServices() {
+  for (const QString& parent : {qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath()}) {
+    if (parent.isEmpty()) continue;
+    dialogSettings_ = std::make_unique<QTemporaryDir>(parent + "/vortalis-XXXXXX");
+    if (dialogSettings_->isValid()) break;
+  }
+  // Where no such folder can be made, a place where no file can be made either.
+  const QString folder =
+      dialogSettings_ && dialogSettings_->isValid() ? dialogSettings_->path() : "/dev/null";
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    QSettings::setPath(format, QSettings::UserScope, folder);
+  }
+}
 
 void QtServices::Beep() {
   QApplication::beep();

@@ -1,12 +1,16 @@
 // The services of the real desktop, over Qt.
 #pragma once
 
+#include <QTemporaryDir>
+#include <memory>
+
 #include "ui/Services.h"
 
 namespace vortalis {
 
 class QtServices : public Services {
  public:
+  QtServices();
   void Beep() override;
   MessageAnswer ShowMessage(const std::string& text, const std::string& title,
                             MessageButtons buttons, const std::string& detail = {}) override;
@@ -17,6 +21,8 @@ class QtServices : public Services {
 
  private:
   int busyDepth_ = 0;
+  // Where the file dialogs keep their last folder and history while the program runs.
+  std::unique_ptr<QTemporaryDir> dialogSettings_;
 };
 
 }  // namespace vortalis

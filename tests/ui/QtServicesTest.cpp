@@ -1,14 +1,18 @@
 // The real services over Qt, driven as a user would drive them: the message box shows the
-// system's reason under its text, and an Open dialog takes only a file that is there.
+// system's reason under its text, an Open dialog takes only a file that is there, and the file
+// dialogs keep nothing between runs.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -118,6 +122,55 @@ TEST_F(QtServicesTest, ASaveDialogTakesANewName) {
   const FileDialogResult result = services.RunFileDialog(request);
   ASSERT_TRUE(result.accepted);
   EXPECT_EQ(result.fileName, dir.filePath("new.vtl").toStdString());
+}
+
+// A run of its own, as the program's would be: this test program started again on the child
+// test, which shows a file dialog, visits a folder, cancels and ends.
+constexpr const char* kChildVariable = "VORTALIS_DIALOG_CHILD";
+
+TEST(QtServicesChild, RunsAFileDialogAndEnds) {
+  if (qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP() << "runs only as a child";
+  EnsureApplication();
+  QtServices services;
+  FileDialogRequest request;
+  request.kind = FileDialogKind::Open;
+  request.fileName = qEnvironmentVariable(kChildVariable).toStdString();
+  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    dialog->setDirectory(QFileInfo(qEnvironmentVariable(kChildVariable)).path());
+    dialog->reject();
+  });
+  EXPECT_FALSE(services.RunFileDialog(request).accepted);
+}
+
+TEST_F(QtServicesTest, TheFileDialogsKeepNothingBetweenRuns) {
+  const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  ASSERT_FALSE(config.isEmpty());
+  ASSERT_FALSE(runtime.isEmpty());
+  const auto entries = [](const QString& folder) {
+    return QDir(folder)
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+        .join(' ')
+        .toStdString();
+  };
+
+  for (int run = 1; run <= 2; ++run) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kChildVariable, dir.filePath("rose.vtl"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=QtServicesChild.RunsAFileDialogAndEnds"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QByteArray said = child.readAll();
+    ASSERT_EQ(child.exitCode(), 0) << said.toStdString();
+    ASSERT_TRUE(said.contains("[       OK ] QtServicesChild.RunsAFileDialogAndEnds"))
+        << said.toStdString();
+
+    EXPECT_EQ(entries(config), "") << run;
+    EXPECT_EQ(entries(QDir::homePath()), "") << run;
+    EXPECT_EQ(entries(runtime), "") << "the run's own folder goes with it";
+  }
 }
 
 }  // namespace
