@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -39,6 +40,18 @@ void WhenShown(std::function<void(T*)> action) {
     QTimer::singleShot(20, *poll);
   };
   QTimer::singleShot(20, *poll);
+}
+
+// The dialog lists its folder in the background, and selects the offered file once it is listed,
+// which would overwrite a name typed before; so the test waits for that, as a user's eyes do.
+void WaitUntilListed(QFileDialog* dialog, const QString& file) {
+  auto* model = dialog->findChild<QFileSystemModel*>();
+  ASSERT_NE(model, nullptr);
+  for (int waited = 0; waited < 10000 && !model->index(file).isValid(); waited += 10) {
+    QTest::qWait(10);
+  }
+  ASSERT_TRUE(model->index(file).isValid()) << file.toStdString() << " is never listed";
+  QTest::qWait(50);
 }
 
 // Types a name into a file dialog and presses Enter, as a user would.
@@ -92,6 +105,7 @@ TEST_F(QtServicesTest, AnOpenDialogTakesOnlyAFileThatIsThere) {
   bool stayedOpen = false;
   QString warning;
   WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    WaitUntilListed(dialog, dir.filePath("rose.vtl"));
     // A mistyped name: the dialog says so and stays.
     WhenShown<QMessageBox>([&](QMessageBox* box) {
       warning = box->text();
