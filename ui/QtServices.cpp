@@ -44,8 +44,10 @@ class HideWatcher : public QObject {
 
 // The file dialogs keep their last folder and history in the user's settings. This program
 // keeps nothing between runs, so theirs live in a folder of this run that goes when it ends: in
-// the runtime folder where there is one, else among the temporary files.
-QtServices::QtServices() {
+// the runtime folder where there is one, else among the temporary files. It is made when the
+// first dialog opens, so a run without one leaves nothing even when it does not end cleanly.
+void QtServices::KeepDialogSettingsForThisRun() {
+  if (dialogSettings_) return;
   for (const QString& parent : {qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath()}) {
     if (parent.isEmpty()) continue;
     dialogSettings_ = std::make_unique<QTemporaryDir>(parent + "/vortalis-XXXXXX");
@@ -91,6 +93,7 @@ MessageAnswer QtServices::ShowMessage(const std::string& text, const std::string
 }
 
 FileDialogResult QtServices::RunFileDialog(const FileDialogRequest& request) {
+  KeepDialogSettingsForThisRun();
   QFileDialog dialog(QApplication::activeWindow(), Q(request.title));
   dialog.setAcceptMode(request.kind == FileDialogKind::Save ? QFileDialog::AcceptSave
                                                             : QFileDialog::AcceptOpen);

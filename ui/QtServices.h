@@ -10,7 +10,6 @@ namespace vortalis {
 
 class QtServices : public Services {
  public:
-  QtServices();
   void Beep() override;
   MessageAnswer ShowMessage(const std::string& text, const std::string& title,
                             MessageButtons buttons, const std::string& detail = {}) override;
@@ -20,6 +19,8 @@ class QtServices : public Services {
   PrintResult Print(const QImage& picture) override;
 
  private:
+  void KeepDialogSettingsForThisRun();
+
   int busyDepth_ = 0;
   // Where the file dialogs keep their last folder and history while the program runs.
   std::unique_ptr<QTemporaryDir> dialogSettings_;
