@@ -62,6 +62,17 @@ void TypeAndEnter(QFileDialog* dialog, const QString& name) {
   QTest::keyClick(line, Qt::Key_Return);
 }
 
+// A dialog set up as the program's design dialogs are, offering `offer`.
+FileDialogRequest DesignDialog(FileDialogKind kind, const QString& offer) {
+  FileDialogRequest request;
+  request.kind = kind;
+  request.title = kind == FileDialogKind::Open ? "Load Vortalis File" : "Save Vortalis File";
+  request.filter = "Vortalis files (*.vtl)|*.vtl";
+  request.defaultExtension = ".VTL";
+  request.fileName = offer.toStdString();
+  return request;
+}
+
 class QtServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -95,12 +106,7 @@ TEST_F(QtServicesTest, AnOpenDialogTakesOnlyAFileThatIsThere) {
   ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
   existing.close();
   QtServices services;
-  FileDialogRequest request;
-  request.kind = FileDialogKind::Open;
-  request.title = "Load Vortalis File";
-  request.filter = "Vortalis files (*.vtl)|*.vtl";
-  request.defaultExtension = ".VTL";
-  request.fileName = dir.filePath("rose.vtl").toStdString();
+  const FileDialogRequest request = DesignDialog(FileDialogKind::Open, dir.filePath("rose.vtl"));
 
   bool stayedOpen = false;
   QString warning;
@@ -126,12 +132,7 @@ TEST_F(QtServicesTest, AnOpenDialogTakesOnlyAFileThatIsThere) {
 
 TEST_F(QtServicesTest, ASaveDialogTakesANewName) {
   QtServices services;
-  FileDialogRequest request;
-  request.kind = FileDialogKind::Save;
-  request.title = "Save Vortalis File";
-  request.filter = "Vortalis files (*.vtl)|*.vtl";
-  request.defaultExtension = ".VTL";
-  request.fileName = dir.filePath("File1.vtl").toStdString();
+  const FileDialogRequest request = DesignDialog(FileDialogKind::Save, dir.filePath("File1.vtl"));
   WhenShown<QFileDialog>([&](QFileDialog* dialog) { TypeAndEnter(dialog, dir.filePath("new")); });
   const FileDialogResult result = services.RunFileDialog(request);
   ASSERT_TRUE(result.accepted);
