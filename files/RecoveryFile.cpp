@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <random>
 #include <utility>
 
 #include "core/io/FileReplacement.h"
@@ -22,7 +21,6 @@ namespace {
 
 constexpr std::string_view kHeading = "Vortalis recovery\n";
 constexpr std::string_view kOwnPrefix = "recovery-";
-constexpr std::string_view kTemporaryPrefix = ".vortalis-";
 // A temporary file this old was left by a write that never finished.
 constexpr int kStaleTemporarySeconds = 60;
 
@@ -79,14 +77,6 @@ bool StartsWith(const std::string& text, std::string_view prefix) {
 
 bool Newer(const std::timespec& a, const std::timespec& b) {
   return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
-}
-
-std::string NewOwnName(const std::string& folder) {
-  static std::mt19937 random{std::random_device{}()};
-  static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-  std::string name = folder + "/" + std::string(kOwnPrefix);
-  for (int i = 0; i < 10; ++i) name += kDigits[random() % 36];
-  return name;
 }
 
 // Adds a locked orphan found at path, when it can be read.
@@ -195,13 +185,8 @@ bool LockedFile::Replace(const std::string& folder, std::string_view text) {
             ::fsync(fd) == 0;
   std::string name = path_;
   if (ok && name.empty()) {
-    // A name of its own that no other copy has: link() never replaces what is there.
-    ok = false;
-    for (int attempt = 0; attempt < 100 && !ok; ++attempt) {
-      name = NewOwnName(where);
-      ok = ::link(temporary.c_str(), name.c_str()) == 0;
-      if (!ok && errno != EEXIST) break;
-    }
+    // A name of its own that no other copy has.
+    ok = LinkUnderNewName(temporary, where, std::string(kOwnPrefix), 10, name);
     if (ok) ::unlink(temporary.c_str());
   } else if (ok) {
     ok = ::rename(temporary.c_str(), name.c_str()) == 0;

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <random>
 #include <utility>
 #include <vector>
 
@@ -60,19 +59,6 @@ void RemoveTemporariesAndStop(int signal) {
   for (const std::string& name : Temporaries()) ::unlink(name.c_str());
   ::signal(signal, SIG_DFL);
   ::raise(signal);  // arrives as this handler returns, and ends the program as it would have
-}
-
-// A name beside path that nothing has yet, for keeping the old file aside.
-bool LinkAside(const std::string& path, const std::string& folder, std::string& aside) {
-  static std::mt19937 random{std::random_device{}()};
-  static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    aside = folder + "/.vortalis-";
-    for (int i = 0; i < 6; ++i) aside += kDigits[random() % 36];
-    if (::link(path.c_str(), aside.c_str()) == 0) return true;
-    if (errno != EEXIST) return false;
-  }
-  return false;
 }
 
 // How one file of a commit went, so that it can be undone.
@@ -206,7 +192,8 @@ bool CommitTogether(std::span<OutputFile> files, std::string& failedName, std::s
     Placed& step = placed[done];
     const std::string& path = file.target_.path;
     struct stat old {};
-    if (::lstat(path.c_str(), &old) == 0 && !LinkAside(path, file.target_.folder, step.aside)) {
+    if (::lstat(path.c_str(), &old) == 0 &&
+        !LinkUnderNewName(path, file.target_.folder, kTemporaryPrefix, 6, step.aside)) {
       // A file system without hard links: the old file is renamed away instead.
       const bool noLinks = errno == EPERM || errno == EXDEV || errno == EMLINK ||
                            errno == ENOTSUP || errno == EOPNOTSUPP;

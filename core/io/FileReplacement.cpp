@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <random>
 #include <vector>
 
 namespace vortalis {
@@ -117,7 +118,7 @@ bool FindReplaceTarget(const std::string& path, ReplaceTarget& target, std::stri
 }
 
 int CreateTemporaryIn(const std::string& folder, mode_t mode, std::string& temporary) {
-  std::string pattern = folder + "/.vortalis-XXXXXX";
+  std::string pattern = folder + "/" + kTemporaryPrefix + "XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);
@@ -141,6 +142,19 @@ int CreateTemporaryBeside(const ReplaceTarget& target, std::string& temporary) {
     ::fchmod(fd, target.mode);  // a change of owner may clear permission bits
   }
   return fd;
+}
+
+bool LinkUnderNewName(const std::string& path, const std::string& folder, const std::string& prefix,
+                      int letters, std::string& name) {
+  static std::mt19937 random{std::random_device{}()};
+  static constexpr char kLetters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = folder + "/" + prefix;
+    for (int i = 0; i < letters; ++i) name += kLetters[random() % 36];
+    if (::link(path.c_str(), name.c_str()) == 0) return true;
+    if (errno != EEXIST) return false;
+  }
+  return false;
 }
 
 bool WriteAll(int fd, const void* data, std::size_t size) {

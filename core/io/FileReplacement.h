@@ -11,6 +11,9 @@
 
 namespace vortalis {
 
+// How the names of temporary files begin: hidden, and the program's.
+inline constexpr const char* kTemporaryPrefix = ".vortalis-";
+
 struct ReplaceTarget {
   std::string path;    // the file written: the name asked for, its symbolic links followed
   std::string folder;  // the folder that holds it
@@ -25,13 +28,19 @@ struct ReplaceTarget {
 // "is read-only", "belongs to another user in a shared folder", or the system's reason).
 bool FindReplaceTarget(const std::string& path, ReplaceTarget& target, std::string& reason);
 
-// A new file in folder with a short name of its own (".vortalis-" and six characters), so that
+// A new file in folder with a short name of its own (kTemporaryPrefix and six characters), so that
 // any name the file system accepts can be replaced. Given mode. Returns its descriptor and name,
 // or -1 with errno set.
 int CreateTemporaryIn(const std::string& folder, mode_t mode, std::string& temporary);
 
 // The same beside target, with target's mode and, where the user may, its owner and group.
 int CreateTemporaryBeside(const ReplaceTarget& target, std::string& temporary);
+
+// Gives the file at path a second name of its own in folder: prefix and `letters` random
+// letters and digits. link() never takes a name in use, so nothing there is replaced. False
+// with errno set.
+bool LinkUnderNewName(const std::string& path, const std::string& folder, const std::string& prefix,
+                      int letters, std::string& name);
 
 // Writes all of it, going on after interruptions and short writes. False with errno set.
 bool WriteAll(int fd, const void* data, std::size_t size);
