@@ -129,6 +129,7 @@ bool ReadRecoveryText(std::string_view text, RecoveryRecord& record) {
     at = end + 1;
     if (line.empty()) break;
     const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) continue;
     for (const NameField& name : kNameFields) {
       if (line.substr(0, equals) == name.key) {
         record.*name.field = Unescaped(line.substr(equals + 1));
