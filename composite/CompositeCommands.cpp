@@ -23,8 +23,9 @@ namespace {
 
 // The current point and the piece on it drawn over the picture; no full redraw.
 void DrawCurrentPoint(App& app) {
-  BeginBoundedDrawing(app);
-  app.renderer.DrawDesignPoint(app.store.CurrentPoint, DrawMode::Final);
+  const int point = app.store.CurrentPoint;
+  BeginBoundedDrawing(app, PlanDesignPoints(app.store, point, point));
+  app.renderer.DrawDesignPoint(point, DrawMode::Final);
   app.Vtl.update();
   EndBoundedDrawing(app);
 }
@@ -86,8 +87,9 @@ void LoadPiece(App& app) {
 
   std::string text;
   bool read = ReadWholeFile(window.CompositePath, text);
+  PieceReadResult piece;
   if (read) {
-    const PieceReadResult piece = ReadPieceText(s, text, window.ShowSize->text().toStdString());
+    piece = ReadPieceText(s, text, window.ShowSize->text().toStdString());
     ReportLayersLeftOut(app, piece.layersRefused);
     read = piece.outcome == PieceRead::Done;
   }
@@ -98,6 +100,8 @@ void LoadPiece(App& app) {
   }
   window.setWindowTitle(QString::fromStdString("Composite: " + title));
   DrawCurrentPoint(app);
+  // What came before a layer header that does not fit is in, and drawn; the rest is not.
+  if (piece.misfitLine > 0) ReportFileError(app, "Load File");
 }
 
 void SizeBarChange(App& app, int value) {

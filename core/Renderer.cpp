@@ -67,8 +67,10 @@ bool Renderer::DrawCopy(int layer, int point, float angle, float scale, const Co
   }
   store_.Modified = true;
   const int piece = store_.PointLink[layer][point];
-  if (piece > 0 && piece <= kMaxLayer) {
+  if (piece > 0 && piece <= kMaxLayer && level_ < deepestLevel_) {
+    ++level_;
     DrawLayer(piece, copy.angle + angle, store_.LayerScale[piece] * scale, here.x, here.y, mode);
+    --level_;
   }
   return true;
 }

@@ -43,7 +43,8 @@ void ReadDesignFile(App& app) {
 
   DesignStore& s = app.store;
   std::string text;
-  if (!ReadWholeFile(s.LoadPath, text) || !ReadDesignText(text, s).ok) {
+  DesignReadResult read;
+  if (!ReadWholeFile(s.LoadPath, text) || !(read = ReadDesignText(text, s)).ok) {
     FailRead(app);
     return;
   }
@@ -54,6 +55,9 @@ void ReadDesignFile(App& app) {
   s.SaveTitle = s.LoadTitle = s.DesignTitle;
   s.LoadDialogPath = s.LoadPath;
   s.Modified = false;
+  // The design before a layer header that does not fit is sound and shown; the pieces from
+  // there on are not, and the next Save would drop them for good, so the user hears of it.
+  if (read.misfitLine > 0) ReportFileError(app, "Load File");
 }
 
 }  // namespace vortalis

@@ -20,6 +20,11 @@ std::string BitmapTitle(const std::string& text) {
   return QString::fromStdString(ProperFileTitle(text)).toLower().toStdString();
 }
 
+// A name ending in ".png" asks for a PNG image; any other is a bitmap.
+const char* PictureFormat(const std::string& path) {
+  return QString::fromStdString(path).endsWith(".png", Qt::CaseInsensitive) ? "PNG" : "BMP";
+}
+
 }  // namespace
 
 void SaveBitMapClick(App& app) {
@@ -43,7 +48,8 @@ void SaveBitMapClick(App& app) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   std::string reason = "the picture cannot be encoded";
-  if (!buffer.open(QIODevice::WriteOnly) || !app.Vtl.Picture().save(&buffer, "BMP") ||
+  if (!buffer.open(QIODevice::WriteOnly) ||
+      !app.Vtl.Picture().save(&buffer, PictureFormat(s.BitmapPath)) ||
       !SaveWholeFile(s.BitmapPath, std::string_view(bytes.constData(), bytes.size()), reason)) {
     ReportFileError(app, "Save Bitmap File", s.BitmapPath + ": " + reason);
   }

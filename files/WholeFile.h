@@ -6,10 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace vortalis {
+#include "core/format/DesignText.h"  // kMaxDesignFileBytes
 
-// Far above the largest design the writer makes (33 layers of 4096 points, about 12 MB).
-constexpr std::size_t kMaxDesignFileBytes = std::size_t{64} << 20;
+namespace vortalis {
 
 // Reads the regular file at path. False, at once, for anything else: a missing or unreadable
 // file, a folder, a pipe, a device, or a file larger than limit.

@@ -5,6 +5,7 @@
 #include "core/PixelImage.h"
 #include "core/PixelSurface.h"
 #include "core/Renderer.h"
+#include "core/StrokePlan.h"
 #include "core/format/DesignText.h"
 #include "tools/FramePattern.h"
 #include "tools/OutputFile.h"
@@ -17,15 +18,17 @@ namespace vortalis {
 namespace {
 
 // The renderer as the drawing window runs it for a full redraw: final mode, layer 0 from the
-// centre at scale 1, pieces included.
+// centre at scale 1, pieces included, under the budget and down to the deepest level that the
+// plan of what is drawn (the whole design, or its points one by one) fits into it.
 class DesignPainter {
  public:
-  DesignPainter(DesignStore& store, DrawingSurface& surface, ConversionResult& result)
+  DesignPainter(DesignStore& store, DrawingSurface& surface, ConversionResult& result,
+                const StrokePlan& plan)
       : store_(store), surface_(surface), renderer_(store, surface), result_(result) {
     renderer_.SetPointFailedHandler([this] { ++result_.pointsLeftOut; });
-    renderer_.StartBudget(kStrokeBudget);
+    renderer_.StartBudget(kStrokeBudget, plan.deepestLevel);
   }
-  ~DesignPainter() { result_.incomplete = renderer_.BudgetExhausted(); }
+  ~DesignPainter() { result_.incomplete = renderer_.LeftSomethingOut(); }
 
   void ClearCanvas() { surface_.Clear(store_.BackgroundColor); }
   void DrawAll() { renderer_.DrawDesign(DrawMode::Final); }
@@ -84,7 +87,7 @@ bool ConvertRaster(DesignStore& store, const RenderOptions& options, ConversionR
   PixelImage image(options.side, options.side);
   PixelSurface surface(image.Buffer());
   {
-    DesignPainter painter(store, surface, result);
+    DesignPainter painter(store, surface, result, PlanDesign(store));
     painter.ClearCanvas();
     painter.DrawAll();
   }
@@ -103,7 +106,7 @@ bool ConvertFrames(DesignStore& store, const RenderOptions& options, ConversionR
   PixelSurface surface(image.Buffer());
   std::vector<OutputFile> frames;
   {
-    DesignPainter painter(store, surface, result);
+    DesignPainter painter(store, surface, result, PlanDesignPoints(store, 1, store.CurrentPoint));
     painter.ClearCanvas();
     for (int point = 1; point <= store.CurrentPoint; ++point) {
       painter.DrawPoint(point);
@@ -135,7 +138,7 @@ bool ConvertVector(DesignStore& store, const RenderOptions& options, ConversionR
   return WriteOutput(options.output, result, [&](OutputFile& file) {
     Surface surface(file, options.side);
     {
-      DesignPainter painter(store, surface, result);
+      DesignPainter painter(store, surface, result, PlanDesign(store));
       painter.ClearCanvas();
       painter.DrawAll();
     }

@@ -44,11 +44,12 @@ int Run(int argc, char** argv) {
   const RenderOptions& options = parsed.options;
 
   auto store = std::make_unique<DesignStore>();  // about 3 MB of fixed tables
-  std::string error;
-  if (!LoadDesign(options.design, *store, error)) {
+  std::string error, notice;
+  if (!LoadDesign(options.design, *store, error, notice)) {
     Complain(options.design, error);
     return kFileProblem;
   }
+  if (!notice.empty()) Complain(options.design, notice);
   const ConversionResult result = Convert(*store, options);
   if (!result.ok) {
     Complain(result.failedName, result.error);

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "core/PixelImage.h"
+
 namespace vortalis {
 
 enum class OutputFormat { Png, Bmp, Svg, Pdf, Vtl };
 
 constexpr int kDefaultSide = 379;  // the drawing window's client area at start-up, in pixels
-constexpr int kMaxSide = 16384;
+constexpr int kMaxSide = kLargestPictureSide;
 
 struct RenderOptions {
   std::string design;
@@ -31,6 +33,8 @@ ParseResult ParseRenderOptions(const std::vector<std::string>& args);
 
 // The format an output name asks for by its extension (any case); false when unknown.
 bool FormatOfName(const std::string& name, OutputFormat& format);
+// The format an extension without its dot names, such as "png" (any case); false when unknown.
+bool FormatOfExtension(const std::string& extension, OutputFormat& format);
 
 bool IsRaster(OutputFormat format);
 

@@ -20,11 +20,20 @@ namespace vortalis {
 
 namespace {
 
-// "description|pattern" as the file dialogs of Qt spell it: "description".
-QString QtFilter(const std::string& filter) {
-  const QString f = Q(filter);
-  const int bar = f.indexOf('|');
-  return bar < 0 ? f : f.left(bar);
+struct NameFilter {
+  QString description;  // "Bitmap files (*.bmp)", as the file dialogs of Qt spell a filter
+  QString suffix;       // "bmp"
+};
+
+// "description|pattern|description|pattern..." as a list of filters.
+QList<NameFilter> NameFilters(const std::string& filter) {
+  const QStringList parts = Q(filter).split('|');
+  QList<NameFilter> filters;
+  for (int i = 0; i < parts.size(); i += 2) {
+    const QString pattern = i + 1 < parts.size() ? parts[i + 1] : QString();
+    filters.push_back({parts[i], pattern.section('.', -1)});
+  }
+  return filters;
 }
 
 // Waits until a modal window is hidden.
@@ -103,10 +112,27 @@ FileDialogResult QtServices::RunFileDialog(const FileDialogRequest& request) {
                                                           : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-  dialog.setNameFilter(QtFilter(request.filter));
+  const QList<NameFilter> filters = NameFilters(request.filter);
+  QStringList descriptions;
+  for (const NameFilter& f : filters) descriptions << f.description;
+  dialog.setNameFilters(descriptions);
   QString extension = Q(request.defaultExtension);
   if (extension.startsWith('.')) extension.remove(0, 1);
   dialog.setDefaultSuffix(extension.toLower());
+  // The filter of the name offered is chosen at the start; a name typed without an extension
+  // gets the one of the filter chosen.
+  const QString offeredSuffix = QFileInfo(Q(request.fileName)).suffix();
+  for (const NameFilter& f : filters) {
+    if (f.suffix.compare(offeredSuffix, Qt::CaseInsensitive) == 0) {
+      dialog.selectNameFilter(f.description);
+      dialog.setDefaultSuffix(f.suffix);
+    }
+  }
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {
+    for (const NameFilter& f : filters) {
+      if (f.description == chosen) dialog.setDefaultSuffix(f.suffix);
+    }
+  });
   if (!request.places.empty()) {
     QList<QUrl> urls = dialog.sidebarUrls();
     for (const std::string& place : request.places) urls << QUrl::fromLocalFile(Q(place));
@@ -119,6 +145,9 @@ FileDialogResult QtServices::RunFileDialog(const FileDialogRequest& request) {
   result.accepted = true;
   result.fileName = chosen.toStdString();
   result.fileTitle = QFileInfo(chosen).fileName().toStdString();
+  for (int i = 0; i < filters.size(); ++i) {
+    if (filters[i].description == dialog.selectedNameFilter()) result.filterIndex = i;
+  }
   return result;
 }
 

@@ -17,8 +17,10 @@ enum class FileDialogKind { Open = 1, Save = 2 };
 
 struct FileDialogRequest {
   FileDialogKind kind = FileDialogKind::Open;
-  std::string title;                // the dialog's own title
-  std::string filter;               // "description|pattern", e.g. "Vortalis files (*.vtl)|*.vtl"
+  std::string title;  // the dialog's own title
+  // "description|pattern", e.g. "Vortalis files (*.vtl)|*.vtl"; more pairs follow with a "|"
+  // between them, the first the one chosen at the start.
+  std::string filter;
   std::string defaultExtension;     // added to a name typed without one, e.g. ".VTL"
   std::string fileName;             // the name offered
   std::vector<std::string> places;  // folders offered in the dialog's sidebar
@@ -28,6 +30,7 @@ struct FileDialogResult {
   bool accepted = false;  // false: cancelled or failed
   std::string fileName;   // the chosen file's full path
   std::string fileTitle;  // its name without the directory
+  int filterIndex = 0;    // which of the request's filters was chosen, counted from 0
 };
 
 enum class PrintResult { Printed, NoPrinter, Failed };

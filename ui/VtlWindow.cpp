@@ -36,7 +36,11 @@ VtlWindow::VtlWindow()
 }
 
 void VtlWindow::AdoptImage(const QSize& size) {
-  image_ = QImage(size.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+  // One image pixel per device pixel: on a high-density screen the lines stay one device pixel
+  // wide, and the design still fills the window.
+  ratio_ = devicePixelRatioF();
+  image_ = QImage(size.expandedTo(QSize(0, 0)) * ratio_, QImage::Format_RGB32);
+  image_.setDevicePixelRatio(ratio_);
   PixelBuffer buffer;
   if (!image_.isNull()) {
     buffer = PixelBuffer{reinterpret_cast<std::uint32_t*>(image_.bits()), image_.width(),
@@ -82,24 +86,32 @@ void VtlWindow::SetBackgroundColor(Color color) {
   setPalette(p);
 }
 
+// The centre of the device pixel under the position, in a window of that many device pixels.
 float VtlWindow::UnitsX(double px) const {
-  return width() > 0 ? static_cast<float>((px + 0.5) * kDesignUnits / width()) : 0.0f;
+  const int across = qRound(width() * ratio_);
+  return across > 0 ? static_cast<float>((px * ratio_ + 0.5) * kDesignUnits / across) : 0.0f;
 }
 
 float VtlWindow::UnitsY(double py) const {
-  return height() > 0 ? static_cast<float>((py + 0.5) * kDesignUnits / height()) : 0.0f;
+  const int down = qRound(height() * ratio_);
+  return down > 0 ? static_cast<float>((py * ratio_ + 0.5) * kDesignUnits / down) : 0.0f;
 }
 
 void VtlWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(event->rect(), image_, event->rect());
-  // Preview lines join pixel centres, the way the rasteriser lights its end points.
+  const QRect dirty = event->rect();
+  painter.drawImage(dirty, image_,
+                    QRectF(dirty.x() * ratio_, dirty.y() * ratio_, dirty.width() * ratio_,
+                           dirty.height() * ratio_));
+  // Preview lines join pixel centres, the way the rasteriser lights its end points; a cosmetic
+  // pen is one device pixel wide.
   for (int i = 1; i <= kPreviewLines; ++i) {
     const PreviewLine& line = surface_.Preview(i);
     if (!line.visible) continue;
     painter.setPen(QPen(QColor::fromRgb(ToPixel(line.color)), 0));
     auto at = [&](float x, float y) {
-      return QPointF(std::floor(surface_.PixelX(x)) + 0.5, std::floor(surface_.PixelY(y)) + 0.5);
+      return QPointF((std::floor(surface_.PixelX(x)) + 0.5) / ratio_,
+                     (std::floor(surface_.PixelY(y)) + 0.5) / ratio_);
     };
     painter.drawLine(at(line.x1, line.y1), at(line.x2, line.y2));
   }
@@ -108,6 +120,15 @@ void VtlWindow::paintEvent(QPaintEvent* event) {
 void VtlWindow::resizeEvent(QResizeEvent*) {
   AdoptImage(size());
   emit resized();
+}
+
+bool VtlWindow::event(QEvent* event) {
+  // Moved to a screen of another density: the image takes its pixels and the design is redrawn.
+  if (event->type() == QEvent::ScreenChangeInternal && devicePixelRatioF() != ratio_) {
+    AdoptImage(size());
+    emit resized();
+  }
+  return QWidget::event(event);
 }
 
 void VtlWindow::mousePressEvent(QMouseEvent* event) {

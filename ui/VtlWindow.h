@@ -26,7 +26,8 @@ class VtlWindow : public QWidget, public DrawingSurface {
   // Shows the progress of a long redraw, at most once a frame; the rest is left to the next paint.
   void Refresh() override;
 
-  // A copy of the retained image: the renderer keeps writing into the window's own pixels.
+  // A copy of the retained image, one pixel per device pixel: the renderer keeps writing into the
+  // window's own pixels.
   QImage Picture() const { return image_.copy(); }
   const PixelSurface& Surface() const { return surface_; }
   // Line shape Pline(index), 1..198.
@@ -34,7 +35,7 @@ class VtlWindow : public QWidget, public DrawingSurface {
 
   void SetBackgroundColor(Color color);
 
-  // Window units of a position in pixels (the centre of the pixel).
+  // Window units of a position in the window's own pixels (the centre of the device pixel there).
   float UnitsX(double px) const;
   float UnitsY(double py) const;
 
@@ -55,12 +56,14 @@ class VtlWindow : public QWidget, public DrawingSurface {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
   bool focusNextPrevChild(bool) override { return false; }  // Tab is a key like any other
 
  private:
   void AdoptImage(const QSize& size);
 
   QImage image_;
+  double ratio_ = 1;  // the image's device pixels per pixel of the window
   PixelSurface surface_;
   QElapsedTimer sinceRepaint_;
 };

@@ -10,7 +10,9 @@ void EnsureApplication() {
   static int argc = 1;
   static char name[] = "vortalis-tests";
   static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen, unless run under a real X server on purpose (tests/support/under-xvfb.sh).
+  const QByteArray platform = qgetenv("VORTALIS_TEST_PLATFORM");
+  qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
   new QApplication(argc, argv);
 }
 

@@ -28,6 +28,8 @@ FileDialogResult ScriptedServices::RunFileDialog(const FileDialogRequest& reques
 
 void ScriptedServices::ShowModal(QWidget& window) {
   modalWindows.push_back(window.objectName().toStdString());
+  // Modal as the real one is, so that the other windows are blocked while the script runs.
+  window.setWindowModality(Qt::ApplicationModal);
   window.show();
   if (!modalActions.empty()) {
     auto action = std::move(modalActions.front());
