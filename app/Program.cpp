@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -75,6 +76,8 @@ std::string CommandLineText(int argc, char** argv) {
 int RunProgram(int argc, char** argv) {
   // Answered before any window opens, and before the command line is taken as a design name.
   if (const std::optional<int> status = AnswerInformationRequest(argc, argv)) return *status;
+  // A save past the user's file size limit fails, and is told, rather than ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication application(argc, argv);
   QApplication::setApplicationName("Vortalis");
   QApplication::setApplicationVersion(VORTALIS_VERSION);

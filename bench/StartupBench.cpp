@@ -20,8 +20,8 @@ namespace vortalis {
 
 namespace {
 
-// A folder of its own for the designs and for the program's cache, so that no recovery file of
-// the user's is offered, and none is left behind; it goes when the benchmarks end.
+// A folder of its own for the designs and for the program's cache and state, so that no recovery
+// file of the user's is offered, and none is left behind; it goes when the benchmarks end.
 class ScratchFolder {
  public:
   ScratchFolder() {
@@ -52,7 +52,7 @@ std::string DesignFile(const char* name, const DesignStore& store) {
 // Runs the program on the design until it closes after its first frame; false if it failed.
 bool StartProgram(const std::string& design, double& childCpuSeconds) {
   std::vector<std::string> settings = {"QT_QPA_PLATFORM=offscreen", "VORTALIS_QUIT_AFTER_START=1",
-                                       "XDG_CACHE_HOME=" + Scratch(),
+                                       "XDG_CACHE_HOME=" + Scratch(), "XDG_STATE_HOME=" + Scratch(),
                                        "XDG_RUNTIME_DIR=" + Scratch()};
   std::vector<char*> env;
   for (std::string& s : settings) env.push_back(s.data());

@@ -1,5 +1,6 @@
 #include "composite/CompositeCommands.h"
 
+#include <QFileInfo>
 #include <QString>
 #include <string>
 
@@ -71,7 +72,9 @@ void LoadPiece(App& app) {
   // The first design file here, by its own name: lower-cased it would name another file where
   // letter case counts.
   if (window.CompositePath.empty()) window.CompositePath = FirstFileMatching("*.vtl");
-  std::string title = ProperFileTitle(window.CompositePath);
+  // The title of the file's own name: a folder's dots and letters are no part of it.
+  std::string title = ProperFileTitle(
+      QFileInfo(QString::fromStdString(window.CompositePath)).fileName().toStdString());
   Logical failure = kFalse;
   ChooseFileName(app, FileDialogKind::Open, failure, "Load Vortalis File for Composite",
                  kLoadComposite, ".vtl", window.CompositePath, title);

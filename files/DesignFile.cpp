@@ -26,11 +26,11 @@ void FailRead(App& app) {
 void WriteDesignFile(App& app, Logical& failure) {
   DesignStore& s = app.store;
   s.LayerCount[0] = s.CurrentPoint;
-  if (!SaveWholeFile(s.SavePath, WriteDesignText(s))) {
-    app.services.Beep();
+  std::string reason;
+  if (!SaveWholeFile(s.SavePath, WriteDesignText(s), reason)) {
+    // Told, with the system's reason; the names stay as they were, since nothing was saved.
+    ReportFileError(app, "Save Vortalis File", s.SavePath + ": " + reason);
     failure = kTrue;
-    s.LoadPath = s.SavePath;
-    RememberTitle(app, s.SaveTitle);
     return;
   }
   s.Modified = false;

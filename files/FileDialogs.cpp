@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -80,6 +81,17 @@ std::string Offer(const std::string& fileName, const std::string& title,
   return FolderPart(fileName) + title + extension;
 }
 
+// An Open dialog offers a file that is there, under its own name in its own folder, and
+// otherwise the pattern of the files it opens, never a name that leads nowhere.
+std::string ExistingOffer(const std::string& offer, const std::string& extension) {
+  if (QFileInfo(QString::fromStdString(offer)).isFile()) return offer;
+  const std::string found = OnlyFileMatchingIgnoringCase(offer);
+  if (!found.empty()) return found;
+  const std::string folder = FolderPart(offer);
+  const bool folderThere = !folder.empty() && QFileInfo(QString::fromStdString(folder)).isDir();
+  return (folderThere ? folder : std::string()) + "*" + extension;
+}
+
 // The extension a name typed without one gets: that of the filter chosen in the dialog.
 std::string ExtensionFor(const FileDialogResult& chosen, const std::string& extension,
                          const std::vector<std::string>& filterExtensions) {
@@ -121,6 +133,7 @@ void ChooseFileName(App& app, FileDialogKind kind, Logical& failure, const std::
 
   for (;;) {
     request.fileName = Offer(fileName, title, extension, filterExtensions);
+    if (kind == FileDialogKind::Open) request.fileName = ExistingOffer(request.fileName, extension);
     const FileDialogResult chosen = app.services.RunFileDialog(request);
     if (!chosen.accepted) {
       failure = kTrue;

@@ -2,15 +2,17 @@
 // design drawn afresh for the printer.
 #include "files/PictureOutput.h"
 
+#include <QBuffer>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
 #include "app/App.h"
 #include "core/Renderer.h"
 #include "files/FileDialogs.h"
+#include "files/FileErrors.h"
 #include "files/FileNames.h"
 #include "files/PrintedDesign.h"
+#include "files/WholeFile.h"
 
 namespace vortalis {
 
@@ -45,11 +47,14 @@ void SaveBitMapClick(App& app) {
                  s.BitmapPath, bitmapTitle);
   if (s.BitmapPath.empty() || failure != kFalse) return;
 
-  // Written beside the old file and swapped in only when complete, so a failure keeps it.
-  QSaveFile file(QString::fromStdString(s.BitmapPath));
-  if (!file.open(QIODevice::WriteOnly) ||
-      !app.Vtl.Picture().save(&file, PictureFormat(s.BitmapPath)) || !file.commit()) {
-    app.services.Beep();
+  // Saved as design files are: swapped in only when complete, so a failure keeps the old file.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  std::string reason = "the picture cannot be encoded";
+  if (!buffer.open(QIODevice::WriteOnly) ||
+      !app.Vtl.Picture().save(&buffer, PictureFormat(s.BitmapPath)) ||
+      !SaveWholeFile(s.BitmapPath, std::string_view(bytes.constData(), bytes.size()), reason)) {
+    ReportFileError(app, "Save Bitmap File", s.BitmapPath + ": " + reason);
   }
 }
 

@@ -1,8 +1,5 @@
 #include "tools/Conversion.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <memory>
 #include <vector>
 
@@ -92,9 +89,9 @@ template <typename Body>
 bool PrepareOutput(const std::string& name, ConversionResult& result, OutputFile& file,
                    Body write) {
   std::string error;
-  if (!file.Open(name, error)) return Fail(result, name, "cannot be created: " + error);
+  if (!file.Open(name, error)) return Fail(result, name, error);
   if (!write(file)) return Fail(result, name, "cannot be written in this format at this size");
-  if (!file.Finish(error)) return Fail(result, name, "cannot be written: " + error);
+  if (!file.Finish(error)) return Fail(result, name, error);
   return true;
 }
 
@@ -104,8 +101,14 @@ bool WriteOutput(const std::string& name, ConversionResult& result, Body write) 
   OutputFile file;
   if (!PrepareOutput(name, result, file, write)) return false;
   std::string error;
-  if (!file.Commit(error)) return Fail(result, name, "cannot be put in place: " + error);
+  if (!file.Commit(error)) return Fail(result, name, error);
   return true;
+}
+
+// An output that could never be put in place is found before any work is done.
+bool Replaceable(const std::string& name, ConversionResult& result) {
+  std::string error;
+  return CanReplace(name, error) || Fail(result, name, error);
 }
 
 bool ConvertRaster(DesignStore& store, const RenderOptions& options, ConversionResult& result) {
@@ -120,20 +123,15 @@ bool ConvertRaster(DesignStore& store, const RenderOptions& options, ConversionR
   });
 }
 
-// Every frame is finished in a temporary file first; they are put in place together at the end.
+// Every frame is finished in a temporary file first; they are put in place together at the end,
+// all or none.
 bool ConvertFrames(DesignStore& store, const RenderOptions& options, ConversionResult& result) {
   const FramePattern pattern(options.output);
+  for (int point = 1; point <= store.CurrentPoint; ++point) {
+    if (!Replaceable(pattern.Name(point), result)) return false;
+  }
   RasterPicture picture(options);
   std::vector<OutputFile> frames;
-  std::vector<std::string> names;
-  // A frame that could never be put in place is found before any work is done.
-  for (int point = 1; point <= store.CurrentPoint; ++point) {
-    struct stat info {};
-    const std::string name = pattern.Name(point);
-    if (stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-      return Fail(result, name, "is a folder");
-    }
-  }
   {
     DesignPainter painter(store, picture.Surface(), result,
                           PlanDesignPoints(store, 1, store.CurrentPoint));
@@ -147,17 +145,10 @@ bool ConvertFrames(DesignStore& store, const RenderOptions& options, ConversionR
       });
       if (!prepared) return false;
       frames.push_back(std::move(file));
-      names.push_back(name);
     }
   }
-  for (std::size_t i = 0; i < frames.size(); ++i) {
-    std::string error;
-    if (!frames[i].Commit(error)) {
-      // All or nothing: the frames already in place go again.
-      for (std::size_t j = 0; j < i; ++j) unlink(names[j].c_str());
-      return Fail(result, names[i], "cannot be put in place: " + error);
-    }
-  }
+  std::string failedName, error;
+  if (!CommitTogether(frames, failedName, error)) return Fail(result, failedName, error);
   result.framesWritten = static_cast<int>(frames.size());
   return true;
 }
@@ -202,6 +193,7 @@ bool ConvertVector(DesignStore& store, const RenderOptions& options, ConversionR
 
 ConversionResult Convert(DesignStore& store, const RenderOptions& options) {
   ConversionResult result;
+  if (options.replay != Replay::Frames && !Replaceable(options.output, result)) return result;
   bool ok = false;
   if (options.replay == Replay::Frames) {
     ok = ConvertFrames(store, options, result);

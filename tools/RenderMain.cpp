@@ -1,5 +1,6 @@
 // vortalis-render: draws a design without any window or display, to PNG, BMP, SVG, PDF or back
 // to ".vtl", or replays its history as numbered frames or in one animated PNG or WebP.
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/Renderer.h"
 #include "tools/Conversion.h"
 #include "tools/DesignInput.h"
+#include "tools/OutputFile.h"
 #include "tools/RenderOptions.h"
 
 namespace vortalis {
@@ -22,6 +24,9 @@ void Complain(const std::string& name, const std::string& what) {
 }
 
 int Run(int argc, char** argv) {
+  RemoveTemporariesOnSignals();
+  // An output past the user's file size limit fails its write rather than ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   const ParseResult parsed = ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
   switch (parsed.outcome) {
     case ParseOutcome::Help:

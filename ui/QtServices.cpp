@@ -1,6 +1,7 @@
 #include "ui/QtServices.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSettings>
 #include <QUrl>
 #include <QWidget>
 
@@ -48,18 +50,39 @@ class HideWatcher : public QObject {
 
 }  // namespace
 
+// The file dialogs keep their last folder and history in the user's settings. This program
+// keeps nothing between runs, so theirs live in a folder of this run that goes when it ends: in
+// the runtime folder where there is one, else among the temporary files. It is made when the
+// first dialog opens, so a run without one leaves nothing even when it does not end cleanly.
+void QtServices::KeepDialogSettingsForThisRun() {
+  if (dialogSettings_) return;
+  for (const QString& parent : {qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath()}) {
+    if (parent.isEmpty()) continue;
+    dialogSettings_ = std::make_unique<QTemporaryDir>(parent + "/vortalis-XXXXXX");
+    if (dialogSettings_->isValid()) break;
+  }
+  // Where no such folder can be made, a place where no file can be made either.
+  const QString folder =
+      dialogSettings_ && dialogSettings_->isValid() ? dialogSettings_->path() : "/dev/null";
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    QSettings::setPath(format, QSettings::UserScope, folder);
+  }
+}
+
 void QtServices::Beep() {
   QApplication::beep();
 }
 
 MessageAnswer QtServices::ShowMessage(const std::string& text, const std::string& title,
-                                      MessageButtons buttons) {
+                                      MessageButtons buttons, const std::string& detail) {
   QMessageBox box(QMessageBox::NoIcon, Q(title), Q(text),
                   buttons == MessageButtons::Ok ? QMessageBox::Ok
                   : buttons == MessageButtons::YesNo
                       ? QMessageBox::Yes | QMessageBox::No
                       : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                   QApplication::activeWindow());
+  // Shown at once under the message rather than behind a button: it is one short line.
+  if (!detail.empty()) box.setInformativeText(Q(detail));
   if (buttons == MessageButtons::YesNoCancel) {
     box.setIcon(QMessageBox::Question);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -78,11 +101,14 @@ MessageAnswer QtServices::ShowMessage(const std::string& text, const std::string
 }
 
 FileDialogResult QtServices::RunFileDialog(const FileDialogRequest& request) {
+  KeepDialogSettingsForThisRun();
   QFileDialog dialog(QApplication::activeWindow(), Q(request.title));
   dialog.setAcceptMode(request.kind == FileDialogKind::Save ? QFileDialog::AcceptSave
                                                             : QFileDialog::AcceptOpen);
-  // No option flags: the dialog neither asks before overwriting nor insists that the file exists.
-  dialog.setFileMode(QFileDialog::AnyFile);
+  // A Save dialog does not ask before overwriting; an Open dialog takes only a file that is
+  // there, so a mistyped name never reaches the save question.
+  dialog.setFileMode(request.kind == FileDialogKind::Open ? QFileDialog::ExistingFile
+                                                          : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   const QList<NameFilter> filters = NameFilters(request.filter);

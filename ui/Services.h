@@ -49,8 +49,9 @@ class Services {
   virtual ~Services() = default;
 
   virtual void Beep() = 0;
+  // detail, when not empty, is shown under the text: what the system said about a failure.
   virtual MessageAnswer ShowMessage(const std::string& text, const std::string& title,
-                                    MessageButtons buttons) = 0;
+                                    MessageButtons buttons, const std::string& detail = {}) = 0;
   virtual FileDialogResult RunFileDialog(const FileDialogRequest& request) = 0;
   // Shows the window modally and returns once it is hidden.
   virtual void ShowModal(QWidget& window) = 0;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Recovery.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesignSamples.h"
 #include "ui/Shortcuts.h"
@@ -116,6 +117,8 @@ class ShortcutFixture : public AppFixture {
   // A fresh program, as if just started, with empty scripts and a scratch folder holding only the
   // design Load may choose.
   void Restart() {
+    // The program before ended cleanly, leaving no recovery file to offer.
+    if (app) RemoveRecovery(*app);
     AppFixture::TearDown();
     AppFixture::SetUp();
     services = ScriptedServices();

@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include "files/FileErrors.h"
 #include "files/PictureOutput.h"
 #include "tests/files/FileCommandsFixture.h"
 
@@ -40,14 +41,18 @@ TEST_F(PictureOutputTest, SaveBmpWritesThePicturesPixels) {
   EXPECT_EQ(services.beeps, 0);
 }
 
-TEST_F(PictureOutputTest, SaveBmpThatCannotBeWrittenBeepsAndKeepsTheName) {
+TEST_F(PictureOutputTest, SaveBmpThatCannotBeWrittenSaysSoAndKeepsTheName) {
   services.dialogAnswers.push_back(Chosen(Path("no/such/folder/pic.bmp")));
   Start();
   Draw(1);
   Click(app->Status.SaveBitMap);
 
   EXPECT_EQ(services.beeps, 1);
-  EXPECT_TRUE(services.messages.empty());
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, kFileErrorText);
+  EXPECT_EQ(services.messages[0].title, "Vortalis Save Bitmap File");
+  EXPECT_EQ(services.messages[0].detail,
+            Path("no/such/folder/pic.bmp") + ": No such file or directory");
   EXPECT_EQ(store().BitmapPath, Path("no/such/folder/pic.bmp"));
   EXPECT_TRUE(store().Modified);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -64,14 +65,22 @@ bool SchedulerRunning() {
   return output && output->contains("scheduler is running");
 }
 
+// The home cups-pdf writes to: the job owner's in the user database. The tests' HOME is a
+// scratch folder.
+QString OwnersHome() {
+  const passwd* user = getpwuid(getuid());
+  return user && user->pw_dir ? QString::fromLocal8Bit(user->pw_dir) : QDir::homePath();
+}
+
 // Where cups-pdf puts its files: its configured Out folder, ~/PDF, the anonymous folder.
 QStringList PdfFolders() {
-  QStringList folders{QDir::homePath() + "/PDF", "/var/spool/cups-pdf/ANONYMOUS"};
+  const QString home = OwnersHome();
+  QStringList folders{home + "/PDF", "/var/spool/cups-pdf/ANONYMOUS"};
   QFile conf("/etc/cups/cups-pdf.conf");
   if (conf.open(QIODevice::ReadOnly)) {
     for (const QString& line : QString::fromLocal8Bit(conf.readAll()).split('\n')) {
       if (!line.startsWith("Out ")) continue;
-      folders << line.mid(4).trimmed().replace("${HOME}", QDir::homePath());
+      folders << line.mid(4).trimmed().replace("${HOME}", home);
     }
   }
   return folders;

@@ -1,11 +1,7 @@
 #include "tests/support/AppFixture.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include "files/Recovery.h"
 
 namespace vortalis {
 
@@ -22,10 +18,6 @@ void EnsureApplication() {
 
 void AppFixture::SetUp() {
   EnsureApplication();
-  // Each test keeps its recovery file to itself, away from the user's cache folder.
-  static QTemporaryDir cache;
-  qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
-  QFile::remove(QString::fromStdString(RecoveryFilePath()));
 }
 
 void AppFixture::TearDown() {

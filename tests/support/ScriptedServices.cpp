@@ -8,8 +8,8 @@
 namespace vortalis {
 
 MessageAnswer ScriptedServices::ShowMessage(const std::string& text, const std::string& title,
-                                            MessageButtons buttons) {
-  messages.push_back({text, title, buttons});
+                                            MessageButtons buttons, const std::string& detail) {
+  messages.push_back({text, title, buttons, detail});
   if (messageAnswers.empty()) {
     if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
     return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;

@@ -17,13 +17,14 @@ namespace vortalis {
 struct RecordedMessage {
   std::string text, title;
   MessageButtons buttons;
+  std::string detail;
 };
 
 class ScriptedServices : public Services {
  public:
   void Beep() override { ++beeps; }
   MessageAnswer ShowMessage(const std::string& text, const std::string& title,
-                            MessageButtons buttons) override;
+                            MessageButtons buttons, const std::string& detail = {}) override;
   FileDialogResult RunFileDialog(const FileDialogRequest& request) override;
   void ShowModal(QWidget& window) override;
   void SetBusy(bool busy) override;
