@@ -163,5 +163,17 @@ TEST_F(AnimationTest, PillowFindsEveryFrameOfTheBouquetAndTheFileIsSmall) {
   }
 }
 
+TEST_F(AnimationTest, AReplayThatCannotBeWrittenSaysWhereAndLeavesNothing) {
+  QDir(dir.path()).mkdir("replay.png");  // a folder where the file should go
+  for (const char* name : {"replay.png", "missing/replay.webp"}) {
+    const ToolRun run = Render(dir.filePath(name), {"--animate"});
+    EXPECT_EQ(run.status, 1) << name;
+    EXPECT_TRUE(run.err.contains(name)) << run.err.constData();
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{"frames", "replay.png"}));
+  EXPECT_TRUE(QDir(dir.filePath("replay.png")).isEmpty());
+}
+
 }  // namespace
 }  // namespace vortalis
