@@ -1,4 +1,5 @@
-// Save BMP and Print: the retained picture of the drawing window, never the preview.
+// Save BMP, the retained picture of the drawing window, never the preview; and Print, the
+// design drawn afresh for the printer.
 #include "files/PictureOutput.h"
 
 #include <QBuffer>
@@ -6,9 +7,11 @@
 #include <QString>
 
 #include "app/App.h"
+#include "core/Renderer.h"
 #include "files/FileDialogs.h"
 #include "files/FileErrors.h"
 #include "files/FileNames.h"
+#include "files/PrintedDesign.h"
 #include "files/WholeFile.h"
 
 namespace vortalis {
@@ -56,8 +59,16 @@ void SaveBitMapClick(App& app) {
 }
 
 void PrintItClick(App& app) {
-  switch (app.services.Print(app.Vtl.Picture())) {
+  PrintedDesign page(app.store);
+  app.services.SetBusy(true);
+  const PrintResult result = app.services.Print(page);
+  app.services.SetBusy(false);
+  switch (result) {
     case PrintResult::Printed:
+      // Cut short as the window would be, and told as the window tells it.
+      if (page.Incomplete()) {
+        app.services.ShowMessage(kTooComplexMessage, "Vortalis", MessageButtons::Ok);
+      }
       return;
     case PrintResult::NoPrinter:
       app.services.Beep();

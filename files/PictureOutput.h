@@ -14,8 +14,8 @@ inline constexpr const char* kPrintFailedText = "The design could not be printed
 // pixel of the drawing window. Neither asks about nor clears unsaved changes.
 void SaveBitMapClick(App& app);
 
-// "Print": the picture to the default printer, no dialog. No printer, or a failed job, beeps
-// and says so.
+// "Print": the design, drawn afresh from its records at the printer's resolution with fine
+// lines, to the default printer, no dialog. No printer, or a failed job, beeps and says so.
 void PrintItClick(App& app);
 
 }  // namespace vortalis

@@ -1,5 +1,6 @@
 #include "tools/Conversion.h"
 
+#include <memory>
 #include <vector>
 
 #include "core/PixelImage.h"
@@ -11,6 +12,8 @@
 #include "tools/OutputFile.h"
 #include "tools/PdfSurface.h"
 #include "tools/RasterFiles.h"
+#include "tools/ReplayWriter.h"
+#include "tools/SmoothSurface.h"
 #include "tools/SvgSurface.h"
 
 namespace vortalis {
@@ -43,6 +46,31 @@ class DesignPainter {
   DrawingSurface& surface_;
   Renderer renderer_;
   ConversionResult& result_;
+};
+
+// The picture the raster outputs are made of: the window's one-pixel lines, or smooth ones.
+class RasterPicture {
+ public:
+  explicit RasterPicture(const RenderOptions& options) : image_(options.side, options.side) {
+    if (options.picture == Picture::Smooth) {
+      smooth_ = std::make_unique<SmoothSurface>(image_.Buffer(), options.SmoothLineWidth());
+    } else {
+      plain_ = std::make_unique<PixelSurface>(image_.Buffer());
+    }
+  }
+  DrawingSurface& Surface() {
+    return smooth_ ? static_cast<DrawingSurface&>(*smooth_) : static_cast<DrawingSurface&>(*plain_);
+  }
+  // The pixels with everything drawn so far.
+  const PixelImage& Pixels() {
+    if (smooth_) smooth_->Flush();
+    return image_;
+  }
+
+ private:
+  PixelImage image_;
+  std::unique_ptr<PixelSurface> plain_;
+  std::unique_ptr<SmoothSurface> smooth_;
 };
 
 bool Fail(ConversionResult& result, const std::string& name, std::string error) {
@@ -84,15 +112,15 @@ bool Replaceable(const std::string& name, ConversionResult& result) {
 }
 
 bool ConvertRaster(DesignStore& store, const RenderOptions& options, ConversionResult& result) {
-  PixelImage image(options.side, options.side);
-  PixelSurface surface(image.Buffer());
+  RasterPicture picture(options);
   {
-    DesignPainter painter(store, surface, result, PlanDesign(store));
+    DesignPainter painter(store, picture.Surface(), result, PlanDesign(store));
     painter.ClearCanvas();
     painter.DrawAll();
   }
-  return WriteOutput(options.output, result,
-                     [&](OutputFile& file) { return WritePicture(image, options.format, file); });
+  return WriteOutput(options.output, result, [&](OutputFile& file) {
+    return WritePicture(picture.Pixels(), options.format, file);
+  });
 }
 
 // Every frame is finished in a temporary file first; they are put in place together at the end,
@@ -102,18 +130,18 @@ bool ConvertFrames(DesignStore& store, const RenderOptions& options, ConversionR
   for (int point = 1; point <= store.CurrentPoint; ++point) {
     if (!Replaceable(pattern.Name(point), result)) return false;
   }
-  PixelImage image(options.side, options.side);
-  PixelSurface surface(image.Buffer());
+  RasterPicture picture(options);
   std::vector<OutputFile> frames;
   {
-    DesignPainter painter(store, surface, result, PlanDesignPoints(store, 1, store.CurrentPoint));
+    DesignPainter painter(store, picture.Surface(), result,
+                          PlanDesignPoints(store, 1, store.CurrentPoint));
     painter.ClearCanvas();
     for (int point = 1; point <= store.CurrentPoint; ++point) {
       painter.DrawPoint(point);
       const std::string name = pattern.Name(point);
       OutputFile file;
       const bool prepared = PrepareOutput(name, result, file, [&](OutputFile& out) {
-        return WritePicture(image, options.format, out);
+        return WritePicture(picture.Pixels(), options.format, out);
       });
       if (!prepared) return false;
       frames.push_back(std::move(file));
@@ -125,24 +153,39 @@ bool ConvertFrames(DesignStore& store, const RenderOptions& options, ConversionR
   return true;
 }
 
-bool FinishSurface(SvgSurface& surface) {
-  surface.Finish();
-  return true;
-}
-bool FinishSurface(PdfSurface& surface) {
-  return surface.Finish();
+// One file holding the frames --frames would write. A design without points has no frames and
+// so no replay.
+bool ConvertAnimation(DesignStore& store, const RenderOptions& options, ConversionResult& result) {
+  const int points = store.CurrentPoint;
+  if (points < 1) return true;
+  RasterPicture picture(options);
+  const ReplayTiming timing{points, options.fps, options.hold};
+  const bool written = WriteOutput(options.output, result, [&](OutputFile& file) {
+    const std::unique_ptr<ReplayWriter> replay = options.format == OutputFormat::Webp
+                                                     ? MakeAnimatedWebp(file, timing)
+                                                     : MakeAnimatedPng(file, timing);
+    DesignPainter painter(store, picture.Surface(), result, PlanDesignPoints(store, 1, points));
+    painter.ClearCanvas();
+    for (int point = 1; point <= points; ++point) {
+      painter.DrawPoint(point);
+      if (!replay->AddFrame(picture.Pixels())) return false;
+    }
+    return replay->Finish();
+  });
+  if (written) result.framesWritten = points;
+  return written;
 }
 
 template <typename Surface>
 bool ConvertVector(DesignStore& store, const RenderOptions& options, ConversionResult& result) {
   return WriteOutput(options.output, result, [&](OutputFile& file) {
-    Surface surface(file, options.side);
+    Surface surface(file, VectorPage::Of(options));
     {
       DesignPainter painter(store, surface, result, PlanDesign(store));
       painter.ClearCanvas();
       painter.DrawAll();
     }
-    return FinishSurface(surface);
+    return surface.Finish();
   });
 }
 
@@ -150,10 +193,12 @@ bool ConvertVector(DesignStore& store, const RenderOptions& options, ConversionR
 
 ConversionResult Convert(DesignStore& store, const RenderOptions& options) {
   ConversionResult result;
-  if (!options.frames && !Replaceable(options.output, result)) return result;
+  if (options.replay != Replay::Frames && !Replaceable(options.output, result)) return result;
   bool ok = false;
-  if (options.frames) {
+  if (options.replay == Replay::Frames) {
     ok = ConvertFrames(store, options, result);
+  } else if (options.replay == Replay::Animation) {
+    ok = ConvertAnimation(store, options, result);
   } else {
     switch (options.format) {
       case OutputFormat::Png:
@@ -171,6 +216,9 @@ ConversionResult Convert(DesignStore& store, const RenderOptions& options) {
           file.Write(WriteDesignText(store));
           return true;
         });
+        break;
+      case OutputFormat::Webp:  // the parser lets it through only with --animate
+        ok = Fail(result, options.output, "is a replay: it needs --animate");
         break;
     }
   }

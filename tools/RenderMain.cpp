@@ -1,5 +1,5 @@
 // vortalis-render: draws a design without any window or display, to PNG, BMP, SVG, PDF or back
-// to ".vtl", or replays its history as numbered frames.
+// to ".vtl", or replays its history as numbered frames or in one animated PNG or WebP.
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -62,7 +62,7 @@ int Run(int argc, char** argv) {
   if (result.incomplete) {
     Complain(options.design, kTooComplexMessage);
   }
-  if (options.frames && result.framesWritten == 0) {
+  if (options.replay != Replay::None && result.framesWritten == 0) {
     Complain(options.design, "the design has no points, so there are no frames");
   }
   return kDone;

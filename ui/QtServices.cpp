@@ -5,7 +5,6 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImage>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
@@ -171,19 +170,15 @@ void QtServices::SetBusy(bool busy) {
   }
 }
 
-PrintResult QtServices::Print(const QImage& picture) {
+PrintResult QtServices::Print(PrintedPage& page) {
   if (QPrinterInfo::defaultPrinter().isNull()) return PrintResult::NoPrinter;
   QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
   printer.setDocName("Vortalis");
   QPainter painter;
   if (!painter.begin(&printer)) return PrintResult::Failed;
-  // The largest size that fits the page, centred.
-  const QRect page = painter.viewport();
-  QSize size = picture.size();
-  size.scale(page.size(), Qt::KeepAspectRatio);
-  const QRect target((page.width() - size.width()) / 2, (page.height() - size.height()) / 2,
-                     size.width(), size.height());
-  painter.drawImage(target, picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  // The viewport is the printable area in the printer's dots.
+  page.Paint(painter, painter.viewport(), printer.resolution() / 25.4);
   return painter.end() ? PrintResult::Printed : PrintResult::Failed;
 }
 

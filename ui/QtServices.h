@@ -16,7 +16,7 @@ class QtServices : public Services {
   FileDialogResult RunFileDialog(const FileDialogRequest& request) override;
   void ShowModal(QWidget& window) override;
   void SetBusy(bool busy) override;
-  PrintResult Print(const QImage& picture) override;
+  PrintResult Print(PrintedPage& page) override;
 
  private:
   void KeepDialogSettingsForThisRun();

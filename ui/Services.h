@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-class QImage;
+class QPainter;
+class QRect;
 class QWidget;
 
 namespace vortalis {
@@ -35,6 +36,14 @@ struct FileDialogResult {
 
 enum class PrintResult { Printed, NoPrinter, Failed };
 
+// What Print puts on paper. It draws itself with the painter into the printable area (in the
+// device's units), knowing how many of those units make a millimetre.
+class PrintedPage {
+ public:
+  virtual ~PrintedPage() = default;
+  virtual void Paint(QPainter& painter, const QRect& printable, double unitsPerMm) = 0;
+};
+
 class Services {
  public:
   virtual ~Services() = default;
@@ -47,7 +56,8 @@ class Services {
   // Shows the window modally and returns once it is hidden.
   virtual void ShowModal(QWidget& window) = 0;
   virtual void SetBusy(bool busy) = 0;
-  virtual PrintResult Print(const QImage& picture) = 0;
+  // One page on the default printer, at its own resolution, with no dialog.
+  virtual PrintResult Print(PrintedPage& page) = 0;
 };
 
 }  // namespace vortalis

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 namespace vortalis {
@@ -44,8 +45,16 @@ void ScriptedServices::SetBusy(bool busy) {
   busyDepth += busy ? 1 : -1;
 }
 
-PrintResult ScriptedServices::Print(const QImage&) {
+PrintResult ScriptedServices::Print(PrintedPage& page) {
   ++prints;
+  if (printAnswer != PrintResult::Printed) return printAnswer;
+  // Paper with margins as wide on the right and bottom as on the left and top.
+  printedPage = QImage(printable.width() + 2 * printable.x(),
+                       printable.height() + 2 * printable.y(), QImage::Format_RGB32);
+  printedPage.fill(Qt::white);
+  QPainter painter(&printedPage);
+  painter.setRenderHint(QPainter::Antialiasing);
+  page.Paint(painter, printable, printerDotsPerMm);
   return printAnswer;
 }
 

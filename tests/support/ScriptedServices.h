@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+#include <QRect>
+
 #include "ui/Services.h"
 
 namespace vortalis {
@@ -25,7 +28,8 @@ class ScriptedServices : public Services {
   FileDialogResult RunFileDialog(const FileDialogRequest& request) override;
   void ShowModal(QWidget& window) override;
   void SetBusy(bool busy) override;
-  PrintResult Print(const QImage& picture) override;
+  // Paints the page on `printedPage`, as the printer would, unless the answer is a failure.
+  PrintResult Print(PrintedPage& page) override;
 
   // Scripts, consumed in order. A message box with no scripted answer answers Cancel (No when
   // it has no Cancel, OK when it has only OK);
@@ -35,6 +39,11 @@ class ScriptedServices : public Services {
   // Runs while a modal window is shown; the window is hidden afterwards if still visible.
   std::deque<std::function<void(QWidget&)>> modalActions;
   PrintResult printAnswer = PrintResult::Printed;
+  // The paper the scripted printer paints on: its printable area, in its dots, and how many
+  // make a millimetre. White until a page is printed.
+  QImage printedPage;
+  QRect printable{0, 0, 480, 640};
+  double printerDotsPerMm = 4;
 
   // Records.
   int beeps = 0;

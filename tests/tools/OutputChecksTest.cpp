@@ -37,7 +37,7 @@ TEST(OutputChecks, TheToolsSvgIsWellFormedAndEachDamageIsFound) {
       {"a quote missing", Replaced(svg, "width=\"", "width=")},
       {"a bare ampersand", Replaced(svg, "version=\"1.1\"", "version=\"1&1\"")},
       {"an attribute twice", Replaced(svg, "version=\"1.1\"", "version=\"1.1\" version=\"1\"")},
-      {"a coordinate spelled nan", Replaced(svg, "x1=\"", "x1=\"nan")},
+      {"a coordinate spelled nan", Replaced(svg, "d=\"M", "d=\"Mnan")},
       {"a control character", Replaced(svg, "<svg", std::string("\x01<svg"))},
       {"broken UTF-8", Replaced(svg, "<svg", "\xC3<svg")},
       {"a second root", svg + "<svg/>"},

@@ -1,4 +1,4 @@
-#include "tools/VectorClip.h"
+#include "core/SegmentClip.h"
 
 #include <cmath>
 
@@ -10,8 +10,7 @@ namespace {
 
 // Beyond the canvas by more than any stroke's width, so cut ends and round caps stay unseen.
 constexpr double kMargin = 64;
-constexpr double kLow = -kMargin;
-constexpr double kHigh = kDesignUnits + kMargin;
+constexpr ClipBox kCanvas{-kMargin, -kMargin, kDesignUnits + kMargin, kDesignUnits + kMargin};
 
 bool Finite(const Segment& s) {
   return std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) && std::isfinite(s.y2);
@@ -33,12 +32,14 @@ bool ClipEdge(double p, double q, double& enter, double& leave) {
 
 }  // namespace
 
-bool ClipToCanvas(Segment& s) {
+bool ClipToBox(Segment& s, const ClipBox& box) {
   if (!Finite(s)) return false;
   const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
   double enter = 0, leave = 1;
-  if (!ClipEdge(-dx, s.x1 - kLow, enter, leave) || !ClipEdge(dx, kHigh - s.x1, enter, leave) ||
-      !ClipEdge(-dy, s.y1 - kLow, enter, leave) || !ClipEdge(dy, kHigh - s.y1, enter, leave)) {
+  if (!ClipEdge(-dx, s.x1 - box.left, enter, leave) ||
+      !ClipEdge(dx, box.right - s.x1, enter, leave) ||
+      !ClipEdge(-dy, s.y1 - box.top, enter, leave) ||
+      !ClipEdge(dy, box.bottom - s.y1, enter, leave)) {
     return false;
   }
   const Segment original = s;
@@ -53,8 +54,12 @@ bool ClipToCanvas(Segment& s) {
   return true;
 }
 
+bool ClipToCanvas(Segment& s) {
+  return ClipToBox(s, kCanvas);
+}
+
 bool DotOnCanvas(double x, double y) {
-  return x >= kLow && x <= kHigh && y >= kLow && y <= kHigh;
+  return x >= kCanvas.left && x <= kCanvas.right && y >= kCanvas.top && y <= kCanvas.bottom;
 }
 
 }  // namespace vortalis
