@@ -1,19 +1,17 @@
-// Printing for real: the Print button through Qt and a running CUPS to the cups-pdf printer.
-// The PDF it writes must hold the picture, as large as the page allows and centred, drawn with
-// fine sharp lines where the design's records put them. Skipped, saying why, where no CUPS can
-// be started here.
+// Printing for real: the Print button through Qt and a CUPS scheduler to a PDF printer. The
+// scheduler is the test's own, in a scratch folder and on a socket of its own, so nothing of the
+// machine's printing set-up or of anybody's home is touched, and no root is needed. The PDF it
+// writes must hold the picture, as large as the page allows and centred, drawn with fine sharp
+// lines where the design's records put them. Skipped, saying why, where CUPS is missing.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPrinter>
@@ -27,7 +25,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <set>
 
 #include "app/App.h"
 #include "tests/support/AppFixture.h"
@@ -39,7 +36,8 @@ namespace {
 constexpr int kCommandTimeoutMs = 20000;
 constexpr int kPdfTimeoutMs = 60000;
 constexpr int kDpi = 30;  // pixels per inch of the rendered page
-const char* const kPpd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
+// A printer that takes PDF and hands it on as PDF, lines as lines.
+const char* const kPpd = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
 
 // Runs a program to its end, or kills it after the timeout. Returns its output, or nothing when
 // it failed.
@@ -60,103 +58,148 @@ std::optional<QString> RunTool(const QString& program, const QStringList& argume
   return output;
 }
 
-bool SchedulerRunning() {
-  const auto output = RunTool("lpstat", {"-r"});
-  return output && output->contains("scheduler is running");
+bool WriteText(const QString& path, const QString& text) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
 }
 
-// The home cups-pdf writes to: the job owner's in the user database. The tests' HOME is a
-// scratch folder.
-QString OwnersHome() {
-  const passwd* user = getpwuid(getuid());
-  return user && user->pw_dir ? QString::fromLocal8Bit(user->pw_dir) : QDir::homePath();
-}
+// A CUPS scheduler of the test's own: its configuration, spool and logs in a scratch folder, a
+// socket there for the clients (CUPS_SERVER points this process and its children at it), and
+// one printer, "PDF", the default, that writes every job to out/print.pdf.
+class PrivateScheduler {
+ public:
+  // Empty when it runs; otherwise why not.
+  QString Start() {
+    for (const char* needed : {"/usr/sbin/cupsd", "/usr/sbin/lpadmin", kPpd}) {
+      if (!QFileInfo::exists(needed)) return QString(needed) + " is missing";
+    }
+    if (!folder_.isValid()) return "no scratch folder";
+    const QString root = folder_.path();
+    for (const char* sub : {"etc", "spool", "tmp", "cache", "state", "log", "out"}) {
+      if (!QDir(root).mkpath(sub)) return "cannot make the scheduler's folders";
+    }
+    // Run as root, the scheduler hands filters to the lp user, who must reach these.
+    QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                    QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                    QFile::ExeOther);
+    for (const char* shared : {"tmp", "out"}) {
+      if (!RunTool("chmod", {"1777", root + "/" + shared})) return "cannot open the folders";
+    }
+    socket_ = root + "/cups.sock";
+    const QString conf = "Listen " + socket_ +
+                         "\nLogLevel warn\nBrowsing Off\nDefaultAuthType None\nWebInterface No\n"
+                         "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                         "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+                         "</Policy>\n";
+    QString files = "ServerRoot " + root + "/etc\nRequestRoot " + root + "/spool\nTempDir " + root +
+                    "/tmp\nCacheDir " + root + "/cache\nStateDir " + root +
+                    "/state\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\nFileDevice Yes\n"
+                    "ErrorLog " +
+                    root + "/log/error_log\nAccessLog " + root + "/log/access_log\nPageLog " +
+                    root + "/log/page_log\n";
+    if (geteuid() != 0) {
+      // Not root: the scheduler can be no one but its user.
+      const QString user = qEnvironmentVariable("USER", "nobody");
+      const auto group = RunTool("id", {"-gn"});
+      if (!group) return "cannot tell the user's group";
+      files += "User " + user + "\nGroup " + group->trimmed() + "\nSystemGroup " +
+               group->trimmed() + "\n";
+    }
+    if (!WriteText(root + "/cupsd.conf", conf) || !WriteText(root + "/cups-files.conf", files)) {
+      return "cannot write the scheduler's configuration";
+    }
+    qputenv("CUPS_SERVER", socket_.toLocal8Bit());
+    cupsd_.setProcessChannelMode(QProcess::ForwardedChannels);
+    cupsd_.start("/usr/sbin/cupsd",
+                 {"-f", "-c", root + "/cupsd.conf", "-s", root + "/cups-files.conf"});
+    if (!cupsd_.waitForStarted(kCommandTimeoutMs)) return "cupsd does not start";
+    QElapsedTimer clock;
+    clock.start();
+    while (!Running() && clock.elapsed() < kCommandTimeoutMs) QTest::qWait(100);
+    if (!Running()) return "cupsd started but does not answer";
+    if (!RunTool("/usr/sbin/lpadmin",
+                 {"-p", "PDF", "-E", "-v", "file://" + OutputPdf(), "-P", kPpd}) ||
+        !RunTool("/usr/sbin/lpadmin", {"-d", "PDF"})) {
+      return "the printer cannot be set up";
+    }
+    return {};
+  }
 
-// Where cups-pdf puts its files: its configured Out folder, ~/PDF, the anonymous folder.
-QStringList PdfFolders() {
-  const QString home = OwnersHome();
-  QStringList folders{home + "/PDF", "/var/spool/cups-pdf/ANONYMOUS"};
-  QFile conf("/etc/cups/cups-pdf.conf");
-  if (conf.open(QIODevice::ReadOnly)) {
-    for (const QString& line : QString::fromLocal8Bit(conf.readAll()).split('\n')) {
-      if (!line.startsWith("Out ")) continue;
-      folders << line.mid(4).trimmed().replace("${HOME}", home);
+  ~PrivateScheduler() {
+    if (cupsd_.state() == QProcess::NotRunning) return;
+    cupsd_.terminate();  // SIGTERM to the scheduler this test started, by its process id
+    if (!cupsd_.waitForFinished(kCommandTimeoutMs)) {
+      cupsd_.kill();
+      cupsd_.waitForFinished(kCommandTimeoutMs);
     }
   }
-  return folders;
-}
 
-std::set<QString> PdfsNow() {
-  std::set<QString> pdfs;
-  for (const QString& folder : PdfFolders()) {
-    for (const QFileInfo& f : QDir(folder).entryInfoList({"*.pdf"}, QDir::Files)) {
-      pdfs.insert(f.absoluteFilePath());
-    }
+  QString OutputPdf() const { return folder_.path() + "/out/print.pdf"; }
+
+ private:
+  bool Running() {
+    const auto output = RunTool("lpstat", {"-r"});
+    return output && output->contains("scheduler is running");
   }
-  return pdfs;
-}
 
-// A PDF that was not there before and has stopped growing, within the timeout.
-QString AwaitNewPdf(const std::set<QString>& before) {
+  QTemporaryDir folder_{QDir::tempPath() + "/vortalis-cups-XXXXXX"};
+  QString socket_;
+  QProcess cupsd_;
+};
+
+// What the printer was sent, once it is there and has stopped growing, within the timeout.
+QByteArray AwaitJob(const QString& output) {
   QElapsedTimer clock;
   clock.start();
   qint64 lastSize = -1;
-  QString candidate;
   while (clock.elapsed() < kPdfTimeoutMs) {
-    for (const QString& pdf : PdfsNow()) {
-      if (!before.count(pdf)) candidate = pdf;
+    const qint64 size = QFileInfo(output).size();
+    if (size > 0 && size == lastSize) {
+      QFile file(output);
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    if (!candidate.isEmpty()) {
-      const qint64 size = QFileInfo(candidate).size();
-      if (size > 0 && size == lastSize) return candidate;
-      lastSize = size;
-    }
+    lastSize = size;
     QTest::qWait(500);
   }
-  return candidate;
+  return {};
+}
+
+// The PDF a job carries: the whole job, or what follows the printer's job-language header
+// (PJL, which PDF printers take first) up to the document's last end-of-file mark.
+QByteArray PdfOfJob(const QByteArray& job) {
+  static const QByteArray kJobLanguage = "\x1b%-12345X@PJL";
+  qsizetype start = 0;
+  if (job.startsWith(kJobLanguage)) {
+    start = job.indexOf("\n%PDF-");
+    if (start < 0) return {};
+    ++start;
+  }
+  if (!job.mid(start).startsWith("%PDF-")) return {};
+  const qsizetype end = job.lastIndexOf("%%EOF");
+  return end < start ? QByteArray() : job.mid(start, end + 5 - start);
 }
 
 class PrintCupsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  // One scheduler for all the tests of a process: the CUPS library keeps the server it first
+  // talked to.
+  static void SetUpTestSuite() {
     EnsureApplication();
-    // One print test at a time on this machine: each one takes the first new PDF as its own.
-    lock_ = open("/tmp/vortalis-print-test.lock", O_CREAT | O_RDWR, 0666);
-    if (lock_ >= 0) flock(lock_, LOCK_EX);
-    if (!SchedulerRunning()) {
-      if (geteuid() != 0) GTEST_SKIP() << "CUPS is not running and only root can start it";
-      for (const char* needed :
-           {"/usr/sbin/cupsd", "/usr/sbin/lpadmin", "/usr/lib/cups/backend/cups-pdf", kPpd}) {
-        if (!QFileInfo::exists(needed)) GTEST_SKIP() << needed << " is missing";
-      }
-      cupsd_.setProcessChannelMode(QProcess::ForwardedChannels);
-      cupsd_.start("/usr/sbin/cupsd", {"-f"});  // in the foreground, so it is our child
-      if (!cupsd_.waitForStarted(kCommandTimeoutMs)) GTEST_SKIP() << "cupsd does not start";
-      QElapsedTimer clock;
-      clock.start();
-      while (!SchedulerRunning() && clock.elapsed() < kCommandTimeoutMs) QTest::qWait(200);
-      if (!SchedulerRunning()) GTEST_SKIP() << "cupsd started but does not answer";
-    }
-    if (!QFileInfo::exists(kPpd)) GTEST_SKIP() << kPpd << " is missing";
-    ASSERT_TRUE(RunTool("/usr/sbin/lpadmin", {"-p", "PDF", "-v", "cups-pdf:/", "-E", "-P", kPpd}));
-    ASSERT_TRUE(RunTool("/usr/sbin/lpadmin", {"-d", "PDF"}));
+    scheduler_ = new PrivateScheduler;
+    problem_ = scheduler_->Start();
+  }
+  static void TearDownTestSuite() {
+    delete scheduler_;
+    scheduler_ = nullptr;
   }
 
-  void TearDown() override {
-    for (const QString& pdf : printed_) QFile::remove(pdf);
-    if (cupsd_.state() != QProcess::NotRunning) {
-      cupsd_.terminate();  // SIGTERM to the cupsd this test started, by its process id
-      if (!cupsd_.waitForFinished(kCommandTimeoutMs)) {
-        cupsd_.kill();
-        cupsd_.waitForFinished(kCommandTimeoutMs);
-      }
-    }
-    if (lock_ >= 0) close(lock_);  // and with it the lock
+  void SetUp() override {
+    if (!problem_.isEmpty()) GTEST_SKIP() << problem_.toStdString();
   }
 
-  // Runs start-up on the design and clicks Print, with the real services: the PDF cups-pdf
-  // writes, removed at the end of the test, or nothing when none appeared. Nothing modal may
-  // wait for a user: it is closed and counted.
+  // Runs start-up on the design and clicks Print, with the real services: the PDF the printer
+  // was sent, kept in the scratch folder, or nothing when none came. Nothing modal may wait for a
+  // user: it is closed and counted.
   QString PrintDesign(App& app, const QByteArray& text) {
     const QString design = dir.filePath("design.vtl");
     QFile file(design);
@@ -172,20 +215,23 @@ class PrintCupsTest : public ::testing::Test {
     });
     watchdog.start(200);
     Main(app, design.toStdString());
-    const std::set<QString> before = PdfsNow();
+    QFile::remove(scheduler_->OutputPdf());  // an earlier test's page
     QTest::mouseClick(app.Status.PrintIt, Qt::LeftButton);
-    const QString pdf = AwaitNewPdf(before);
-    if (!pdf.isEmpty()) printed_.push_back(pdf);
-    return pdf;
+    const QByteArray pdf = PdfOfJob(AwaitJob(scheduler_->OutputPdf()));
+    const QString printed = dir.filePath("printed.pdf");
+    QFile out(printed);
+    if (pdf.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size()) return {};
+    return printed;
   }
+
+  QString PrinterOutput() const { return scheduler_->OutputPdf(); }
 
   QTemporaryDir dir;
   int modalsClosed = 0;
 
  private:
-  QProcess cupsd_;
-  int lock_ = -1;
-  std::vector<QString> printed_;
+  static inline PrivateScheduler* scheduler_ = nullptr;
+  static inline QString problem_;
 };
 
 // A page rendered to pixels, and the box of its non-white ones.
@@ -224,7 +270,7 @@ TEST_F(PrintCupsTest, PrintButtonPrintsThePictureLargeAndCentredOnTheDefaultPrin
   ASSERT_EQ(app.store.BackgroundColor, 16711680);
   EXPECT_EQ(modalsClosed, 0) << "printing showed a message";
 
-  ASSERT_FALSE(pdf.isEmpty()) << "no PDF appeared in " << PdfFolders().join(", ").toStdString();
+  ASSERT_FALSE(pdf.isEmpty()) << "no PDF appeared as " << PrinterOutput().toStdString();
   QFile written(pdf);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   const QByteArray bytes = written.readAll();
@@ -281,7 +327,7 @@ TEST_F(PrintCupsTest, PrintedLinesAreFineAndSharpWhereTheRecordsPutThem) {
   const QString pdf = PrintDesign(app, kOneLine);
   ASSERT_EQ(app.store.CurrentPoint, 2);
   EXPECT_EQ(modalsClosed, 0) << "printing showed a message";
-  ASSERT_FALSE(pdf.isEmpty()) << "no PDF appeared in " << PdfFolders().join(", ").toStdString();
+  ASSERT_FALSE(pdf.isEmpty()) << "no PDF appeared as " << PrinterOutput().toStdString();
   if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) {
     GTEST_SKIP() << "pdftoppm is missing: the page itself was not looked at";
   }
