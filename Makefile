@@ -4,7 +4,8 @@ JOBS ?= $(shell nproc)
 # Extra cmake options for a fresh build directory, e.g. CMAKE_ARGS=-DVORTALIS_WERROR=ON.
 CMAKE_ARGS ?=
 
-.PHONY: run test deps configure build sanitize format format-check bench clean install package fuzz
+.PHONY: run test deps configure build sanitize format format-check bench clean install package \
+  package-check fuzz
 
 run: build
 	$(BUILD)/vortalis $(ARGS)
@@ -49,26 +50,31 @@ install: configure
 	cmake --build $(BUILD) -j $(JOBS)
 	cmake --install $(BUILD)
 
-# The Debian package, $(BUILD)/vortalis_<version>_<arch>.deb, for apt-get install ./...
+# The Debian package, $(BUILD)/vortalis_<version>-<release>_<arch>.deb, for apt-get install ./...
 package: configure
 	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
+	rm -f $(BUILD)/vortalis_*.deb
 	cd $(BUILD) && cpack -G DEB
 
-# libFuzzer targets, built with clang: `make fuzz FUZZ_SECONDS=60` runs each for that long.
+# The package as its users' tools see it: lintian, appstreamcli, and the thumbnailer at work.
+package-check: package
+	@sh cmake/install-deps.sh package
+	sh packaging/check-package.sh $(BUILD)/vortalis_*.deb
+
+# libFuzzer targets, built with clang: `make fuzz FUZZ_SECONDS=60` runs each for that long, from
+# its committed corpus (tests/fuzz/corpus/TARGET, minimised) and the named seeds.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = DesignReaderFuzz PieceReaderFuzz RendererFuzz
+FUZZ_TARGETS = DesignReaderFuzz PieceReaderFuzz RendererFuzz VectorWritersFuzz
 fuzz:
 	@sh cmake/install-deps.sh fuzz
 	@test -f build-fuzz/CMakeCache.txt || CXX=clang++ cmake -S . -B build-fuzz \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTALIS_FUZZ=ON
-	cmake --build build-fuzz -j $(JOBS)
+	cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
 	@for t in $(FUZZ_TARGETS); do \
-	  if [ -x build-fuzz/tests/fuzz/$$t ]; then \
-	    mkdir -p build-fuzz/corpus/$$t; \
-	    echo "== $$t"; \
-	    ASAN_OPTIONS=detect_leaks=0 build-fuzz/tests/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) \
-	      -print_final_stats=1 -artifact_prefix=build-fuzz/ \
-	      build-fuzz/corpus/$$t tests/fuzz/corpus || exit 1; \
-	  fi; \
+	  mkdir -p build-fuzz/corpus/$$t; \
+	  echo "== $$t"; \
+	  ASAN_OPTIONS=detect_leaks=0 build-fuzz/tests/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) \
+	    -print_final_stats=1 -artifact_prefix=build-fuzz/ \
+	    build-fuzz/corpus/$$t tests/fuzz/corpus/$$t tests/fuzz/corpus/seeds || exit 1; \
 	done

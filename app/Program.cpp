@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "app/App.h"
@@ -33,7 +36,33 @@ class CloseAfterFirstFrame : public QObject {
   bool seen_ = false;
 };
 
+constexpr const char* kUsage =
+    "Usage: vortalis [DESIGN]\n"
+    "Draws radial pattern designs: every stroke is repeated around the centre.\n"
+    "\n"
+    "DESIGN is the name of a design to open at start-up; \".vtl\" is added when the file has\n"
+    "none. The whole command line is one name, spaces and all. Without it the About window\n"
+    "greets you. To open a design whose name begins with a dash, write it as ./NAME.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "vortalis-render(1) draws designs to pictures without a window.\n";
+
 }  // namespace
+
+std::optional<int> AnswerInformationRequest(int argc, char** argv) {
+  if (argc != 2) return std::nullopt;
+  if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (std::strcmp(argv[1], "--version") == 0) {
+    std::printf("vortalis %s\n", VORTALIS_VERSION);
+    return 0;
+  }
+  return std::nullopt;
+}
 
 std::string CommandLineText(int argc, char** argv) {
   std::string text;
@@ -45,6 +74,10 @@ std::string CommandLineText(int argc, char** argv) {
 }
 
 int RunProgram(int argc, char** argv) {
+  // Answered before any window opens, and before the command line is taken as a design name.
+  if (const std::optional<int> status = AnswerInformationRequest(argc, argv)) return *status;
+  // A save past the user's file size limit fails, and is told, rather than ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication application(argc, argv);
   QApplication::setApplicationName("Vortalis");
   QApplication::setApplicationVersion(VORTALIS_VERSION);

@@ -33,14 +33,13 @@ void Main(App& app, const std::string& commandLine) {
   app.Status.Background->SetColor(s.BackgroundColor);
   app.Status.show();
 
-  // A named design opens; without one the About window greets the user, and start-up waits
-  // until it is closed.
-  if (OfferRecovery(app)) {
-    // The design left behind by a crash comes back first; nothing else is opened over it.
-  } else if (commandLine.empty()) {
-    ShowAbout(app);
-  } else {
+  // A named design opens, after the offer of what a crash left of that same file. Without one,
+  // whatever crashed copies left is offered first, and otherwise the About window greets the
+  // user; start-up waits until it is closed.
+  if (!commandLine.empty()) {
     OpenFromCommandLine(app, commandLine);
+  } else if (!OfferRecovery(app)) {
+    ShowAbout(app);
   }
 
   ShowDesignCaption(app, s.LoadPath);

@@ -1,4 +1,8 @@
 // Every window signal and the command it runs, in one place.
+#include <QAction>
+#include <QApplication>
+#include <functional>
+
 #include "app/App.h"
 #include "composite/CompositeCommands.h"
 #include "document/Canvas.h"
@@ -11,6 +15,7 @@
 #include "interaction/History.h"
 #include "interaction/Placement.h"
 #include "interaction/ResizeDesign.h"
+#include "ui/Shortcuts.h"
 
 namespace vortalis {
 
@@ -39,6 +44,29 @@ auto Command(App* a, void (*command)(App&, Args...)) {
 template <typename... Args>
 auto View(App* a, void (*command)(App&, Args...)) {
   return [a, command](Args... args) { command(*a, args...); };
+}
+
+// A key whose button cannot be seen at the moment: the beep of any refused action.
+void NotNow(App& app) {
+  app.services.Beep();
+}
+
+// A shortcut on every window the user works in, running what its visible button runs: the
+// control panel's, or while the composite window has the panel's place, the composite window's.
+// While a modal window is open the key does nothing at all, as no button can be pressed then.
+void OnShortcut(App& app, Shortcut shortcut, std::function<void()> panelCommand,
+                std::function<void()> compositeCommand) {
+  QAction* action = ShortcutAction(shortcut, &app.Vtl,
+                                   {&app.Vtl, &app.Status, &app.Colors, &app.Compost, &app.HelpForm,
+                                    &app.AdvHelp, &app.CompHelp});
+  QObject::connect(action, &QAction::triggered, [a = &app, panelCommand, compositeCommand] {
+    if (QApplication::activeModalWidget()) return;
+    if (CompostVisible(*a)) {
+      compositeCommand();
+    } else {
+      panelCommand();
+    }
+  });
 }
 
 }  // namespace
@@ -102,6 +130,19 @@ void ConnectWindows(App& app) {
   QObject::connect(compost.OK, &QPushButton::clicked, Command(a, ConfirmPiece));
   QObject::connect(compost.CancelComp, &QPushButton::clicked, Command(a, CancelPiece));
   QObject::connect(compost.HelpComp, &QPushButton::clicked, View(a, ShowCompositeHelp));
+
+  // Shortcuts -> the same commands as their buttons; the drawing window's close box for Ctrl+Q.
+  const auto notNow = View(a, NotNow);
+  const auto closeDrawing = [a] { a->Vtl.close(); };
+  OnShortcut(app, Shortcut::Undo, Command(a, UndoItClick), notNow);
+  OnShortcut(app, Shortcut::Redo, Command(a, RedoClick), notNow);
+  OnShortcut(app, Shortcut::ClearDesign, Command(a, ClearDesign), notNow);
+  OnShortcut(app, Shortcut::Load, Command(a, LoadItClick), Command(a, LoadPiece));
+  OnShortcut(app, Shortcut::Save, Command(a, SaveClick), notNow);
+  OnShortcut(app, Shortcut::SaveBitmap, View(a, SaveBitMapClick), notNow);
+  OnShortcut(app, Shortcut::Print, View(a, PrintItClick), notNow);
+  OnShortcut(app, Shortcut::Help, View(a, ShowHelp), View(a, ShowCompositeHelp));
+  OnShortcut(app, Shortcut::Close, closeDrawing, closeDrawing);
 }
 
 }  // namespace vortalis

@@ -33,13 +33,14 @@ class ScratchFolder {
 class QuietServices final : public Services {
  public:
   void Beep() override {}
-  MessageAnswer ShowMessage(const std::string&, const std::string&, MessageButtons) override {
+  MessageAnswer ShowMessage(const std::string&, const std::string&, MessageButtons,
+                            const std::string&) override {
     return MessageAnswer::Ok;
   }
   FileDialogResult RunFileDialog(const FileDialogRequest&) override { return {}; }
   void ShowModal(QWidget&) override {}
   void SetBusy(bool) override {}
-  PrintResult Print(const QImage&) override { return PrintResult::NoPrinter; }
+  PrintResult Print(PrintedPage&) override { return PrintResult::NoPrinter; }
 };
 
 std::unique_ptr<App>& TheApp() {
@@ -58,7 +59,9 @@ App& BenchApp() {
   static QuietServices services;
   std::unique_ptr<App>& app = TheApp();
   if (!app) {
-    qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(Scratch()));
+    for (const char* folder : {"XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+      qputenv(folder, QByteArray::fromStdString(Scratch()));
+    }
     app = std::make_unique<App>(services);
     ConnectWindows(*app);
     Main(*app, "");  // the About window it shows is modal, which these services skip

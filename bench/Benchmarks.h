@@ -12,5 +12,6 @@ void RegisterWindowBenchmarks(std::vector<Figure>& figures);
 void RegisterFileBenchmarks(std::vector<Figure>& figures);
 void RegisterStartupBenchmarks(std::vector<Figure>& figures);
 void RegisterRecoveryBenchmarks(std::vector<Figure>& figures);
+void RegisterSmoothBenchmarks(std::vector<Figure>& figures);
 
 }  // namespace vortalis

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   vortalis::RegisterFileBenchmarks(figures);
   vortalis::RegisterStartupBenchmarks(figures);
   vortalis::RegisterRecoveryBenchmarks(figures);
+  vortalis::RegisterSmoothBenchmarks(figures);
   vortalis::CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   vortalis::CloseBenchApp();

@@ -1,5 +1,5 @@
-// Keeping the recovery file after a change: the design of 500 points written as text and put in
-// place atomically, against a bare fwrite of the same bytes to the same folder.
+// Keeping the recovery file after a change: the design of 500 points written as text, locked and
+// put in place atomically, against a bare fwrite of the same bytes to the same folder.
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
@@ -7,7 +7,7 @@
 
 #include "bench/Benchmarks.h"
 #include "core/format/DesignText.h"
-#include "files/WholeFile.h"
+#include "files/RecoveryFile.h"
 
 namespace vortalis {
 
@@ -29,10 +29,11 @@ std::unique_ptr<DesignStore> FiveHundredPoints() {
 void RecoveryWrite(benchmark::State& state) {
   const auto store = FiveHundredPoints();
   QTemporaryDir dir;
-  const std::string path = (dir.path() + "/recovery.vtl").toStdString();
+  LockedFile file;
   for (auto _ : state) {
-    const std::string text = WriteDesignText(*store);
-    benchmark::DoNotOptimize(SaveWholeFile(path, text));
+    RecoveryRecord record;
+    record.designText = WriteDesignText(*store);
+    benchmark::DoNotOptimize(file.Replace(dir.path().toStdString(), RecoveryText(record)));
   }
 }
 

@@ -32,7 +32,7 @@ std::string DesignFile(const char* name, const DesignStore& store) {
 // Runs the program on the design until it closes after its first frame; false if it failed.
 bool StartProgram(const std::string& design, double& childCpuSeconds) {
   std::vector<std::string> settings = {"QT_QPA_PLATFORM=offscreen", "VORTALIS_QUIT_AFTER_START=1",
-                                       "XDG_CACHE_HOME=" + Scratch(),
+                                       "XDG_CACHE_HOME=" + Scratch(), "XDG_STATE_HOME=" + Scratch(),
                                        "XDG_RUNTIME_DIR=" + Scratch()};
   std::vector<char*> env;
   for (std::string& s : settings) env.push_back(s.data());

@@ -1,5 +1,6 @@
 #include "composite/CompositeCommands.h"
 
+#include <QFileInfo>
 #include <QString>
 #include <string>
 
@@ -22,8 +23,9 @@ namespace {
 
 // The current point and the piece on it drawn over the picture; no full redraw.
 void DrawCurrentPoint(App& app) {
-  BeginBoundedDrawing(app);
-  app.renderer.DrawDesignPoint(app.store.CurrentPoint, DrawMode::Final);
+  const int point = app.store.CurrentPoint;
+  BeginBoundedDrawing(app, PlanDesignPoints(app.store, point, point));
+  app.renderer.DrawDesignPoint(point, DrawMode::Final);
   app.Vtl.update();
   EndBoundedDrawing(app);
 }
@@ -70,7 +72,9 @@ void LoadPiece(App& app) {
   // The first design file here, by its own name: lower-cased it would name another file where
   // letter case counts.
   if (window.CompositePath.empty()) window.CompositePath = FirstFileMatching("*.vtl");
-  std::string title = ProperFileTitle(window.CompositePath);
+  // The title of the file's own name: a folder's dots and letters are no part of it.
+  std::string title = ProperFileTitle(
+      QFileInfo(QString::fromStdString(window.CompositePath)).fileName().toStdString());
   Logical failure = kFalse;
   ChooseFileName(app, FileDialogKind::Open, failure, "Load Vortalis File for Composite",
                  kLoadComposite, ".vtl", window.CompositePath, title);
@@ -83,8 +87,9 @@ void LoadPiece(App& app) {
 
   std::string text;
   bool read = ReadWholeFile(window.CompositePath, text);
+  PieceReadResult piece;
   if (read) {
-    const PieceReadResult piece = ReadPieceText(s, text, window.ShowSize->text().toStdString());
+    piece = ReadPieceText(s, text, window.ShowSize->text().toStdString());
     ReportLayersLeftOut(app, piece.layersRefused);
     read = piece.outcome == PieceRead::Done;
   }
@@ -95,6 +100,8 @@ void LoadPiece(App& app) {
   }
   window.setWindowTitle(QString::fromStdString("Composite: " + title));
   DrawCurrentPoint(app);
+  // What came before a layer header that does not fit is in, and drawn; the rest is not.
+  if (piece.misfitLine > 0) ReportFileError(app, "Load File");
 }
 
 void SizeBarChange(App& app, int value) {

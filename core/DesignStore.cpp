@@ -1,6 +1,7 @@
 #include "core/DesignStore.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vortalis {
 
@@ -17,9 +18,12 @@ DesignStore::DesignStore() {
 }
 
 void DesignStore::ResetLinkTables() {
-  std::fill(&NoConnect[0][0], &NoConnect[0][0] + kLayers * kPointRows, kFalse);
-  std::fill(&PointLink[0][0], &PointLink[0][0] + kLayers * kPointRows, std::int16_t{0});
-  std::fill(std::begin(LayerCount), std::end(LayerCount), std::int16_t{0});
+  // Every reader starts here, so the tables are cleared as plain bytes: a loop over 16-bit
+  // entries cost instrumented builds (sanitizers, fuzzers) most of a small file's read.
+  static_assert(kFalse == 0);
+  std::memset(NoConnect, 0, sizeof NoConnect);
+  std::memset(PointLink, 0, sizeof PointLink);
+  std::memset(LayerCount, 0, sizeof LayerCount);
   for (int layer = 0; layer < kLayers; ++layer) NoConnect[layer][0] = kTrue;
 }
 

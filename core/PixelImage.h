@@ -8,6 +8,10 @@
 
 namespace vortalis {
 
+// The largest side of a picture, in pixels, for the command-line tool and the drawing window
+// alike: a square picture this large already takes 1 GiB.
+constexpr int kLargestPictureSide = 16384;
+
 // Pixels from one row to the next for a picture `width` pixels wide: whole cache lines of 64
 // bytes, an odd number of them. Rows a power of two long would put the pixels of a steep line
 // into one cache set, where they keep evicting each other; this spreads them over all sets.

@@ -48,7 +48,7 @@ bool Renderer::TakeStroke() {
 
 bool Renderer::DrawsPiece(int layer, int point) const {
   const int piece = store_.PointLink[layer][point];
-  return piece > 0 && piece <= kMaxLayer;
+  return piece > 0 && piece <= kMaxLayer && level_ < deepestLevel_;
 }
 
 void Renderer::Emit(const Stroke& stroke) {
@@ -85,8 +85,10 @@ bool Renderer::DrawCopy(int layer, int point, float angle, float scale, const Co
   Emit(StrokeOf(copy, dot, color));
   store_.Modified = true;
   const int piece = store_.PointLink[layer][point];
-  if (piece > 0 && piece <= kMaxLayer) {
+  if (DrawsPiece(layer, point)) {
+    ++level_;
     DrawLayer(piece, copy.angle + angle, store_.LayerScale[piece] * scale, here.x, here.y, mode);
+    --level_;
   }
   return true;
 }

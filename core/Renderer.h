@@ -26,6 +26,9 @@ inline constexpr const char* kTooComplexMessage =
 
 enum class DrawResult { Drawn, Failed };
 
+// No limit on how deep pieces nest in a drawing (the design itself is level 0).
+constexpr int kEveryLevel = 1 << 30;
+
 // How final strokes reach the surface. Gathered: the renderer walks the design in order, works
 // out the copies of the points it gathered on the pool's threads and hands the strokes over
 // many at a time, before each drawing call returns. OneByOne: every copy is worked out and drawn
@@ -63,12 +66,17 @@ class Renderer {
 
   // A budget of strokes bounds the work of one drawing command: nested pieces multiply, and a
   // damaged or hostile file could otherwise ask for more strokes than any machine can draw.
-  void StartBudget(std::uint64_t strokes) {
+  // A plan of the strokes (core/StrokePlan) gives the deepest level that fits: pieces nested
+  // deeper are not drawn at all, so the budget is spent on the shallow levels first.
+  void StartBudget(std::uint64_t strokes, int deepestLevel = kEveryLevel) {
     budget_ = strokes;
     strokesDrawn_ = 0;
     budgetExhausted_ = false;
+    deepestLevel_ = deepestLevel;
   }
   bool BudgetExhausted() const { return budgetExhausted_; }
+  // Part of the design was not drawn: levels left out by the plan, or the budget ran out.
+  bool LeftSomethingOut() const { return budgetExhausted_ || deepestLevel_ != kEveryLevel; }
   std::uint64_t StrokesDrawn() const { return strokesDrawn_; }
 
  private:
@@ -138,6 +146,8 @@ class Renderer {
   std::uint64_t budget_ = kStrokeBudget;
   std::uint64_t strokesDrawn_ = 0;
   bool budgetExhausted_ = false;
+  int deepestLevel_ = kEveryLevel;
+  int level_ = 0;  // of the layer being drawn
   std::array<LastCopies, kLayers> lastCopies_{};
 };
 

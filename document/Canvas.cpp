@@ -21,9 +21,9 @@ void RedrawTo(App& app, int n) {
   const bool keepPlacement = s.Placing && n >= 1 && n == s.CurrentPoint;
   ClearCanvas(app);
   app.services.SetBusy(true);
-  BeginBoundedDrawing(app);
   s.CurrentPoint = static_cast<std::int16_t>(n);
   s.LayerCount[0] = static_cast<std::int16_t>(keepPlacement ? n - 1 : n);
+  BeginBoundedDrawing(app, PlanDesign(s));
   app.renderer.DrawDesign(DrawMode::Final);
   s.LayerCount[0] = static_cast<std::int16_t>(n);
   if (keepPlacement) app.renderer.DrawDesignPoint(n, DrawMode::Preview);
@@ -33,12 +33,12 @@ void RedrawTo(App& app, int n) {
   EndBoundedDrawing(app);
 }
 
-void BeginBoundedDrawing(App& app) {
-  app.renderer.StartBudget(kStrokeBudget);
+void BeginBoundedDrawing(App& app, const StrokePlan& plan) {
+  app.renderer.StartBudget(kStrokeBudget, plan.deepestLevel);
 }
 
 void EndBoundedDrawing(App& app) {
-  if (!app.renderer.BudgetExhausted()) return;
+  if (!app.renderer.LeftSomethingOut()) return;
   app.renderer.StartBudget(kStrokeBudget);  // told once per command
   app.Vtl.update();
   app.services.ShowMessage(kTooComplexMessage, "Vortalis", MessageButtons::Ok);

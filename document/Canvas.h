@@ -1,6 +1,8 @@
 // Window-level drawing: clearing the drawing window and redrawing the design from its records.
 #pragma once
 
+#include "core/StrokePlan.h"
+
 namespace vortalis {
 
 struct App;
@@ -14,8 +16,9 @@ void ClearCanvas(App& app);
 void RedrawTo(App& app, int n);
 
 // Every command that draws in final mode runs between these: the first gives the renderer a
-// fresh budget of strokes, the second tells the user once when the design was cut short.
-void BeginBoundedDrawing(App& app);
+// fresh budget of strokes and the deepest level of pieces that fits it by the plan of what the
+// command draws, the second tells the user once when the design was cut short.
+void BeginBoundedDrawing(App& app, const StrokePlan& plan);
 void EndBoundedDrawing(App& app);
 
 }  // namespace vortalis

@@ -7,32 +7,30 @@
 
 #include "app/App.h"
 #include "files/DesignFile.h"
+#include "files/FileNames.h"
+#include "files/Recovery.h"
 
 namespace vortalis {
 
 namespace {
 
-// The one file of the folder whose name equals wanted in any letter case; empty when there is
-// none or more than one, since then the user's file cannot be told.
-QString OnlyMatchIgnoringCase(const QDir& folder, const QString& wanted) {
-  QString found;
-  for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden)) {
-    if (entry.compare(wanted, Qt::CaseInsensitive) != 0) continue;
-    if (!found.isEmpty()) return {};
-    found = folder.filePath(entry);
-  }
-  return found;
-}
-
+// The name as given, then with ".vtl" added, each exactly and then in any letter case; last its
+// own name cut at its first dot with ".vtl" added, so that star.txt opens star.vtl.
 QString NamedDesignFile(const QString& name) {
+  const QString ownName = QFileInfo(name).fileName();
+  const QString cut = name.left(name.size() - ownName.size()) + ownName.section('.', 0, 0) + ".vtl";
   const QString withExtension = name + ".vtl";
-  if (QFileInfo(name).isFile()) return name;
-  if (QFileInfo(withExtension).isFile()) return withExtension;
-  const QFileInfo named(name);
-  const QDir folder = named.dir();
-  QString found = OnlyMatchIgnoringCase(folder, named.fileName());
-  if (found.isEmpty()) found = OnlyMatchIgnoringCase(folder, named.fileName() + ".vtl");
-  return found.isEmpty() ? name : found;
+  const auto exact = [](const QString& form) {
+    return QFileInfo(form).isFile() ? form : QString();
+  };
+  const auto anyCase = [](const QString& form) {
+    return QString::fromStdString(OnlyFileMatchingIgnoringCase(form.toStdString()));
+  };
+  for (const QString& found : {exact(name), exact(withExtension), anyCase(name),
+                               anyCase(withExtension), exact(cut), anyCase(cut)}) {
+    if (!found.isEmpty()) return found;
+  }
+  return name;
 }
 
 }  // namespace
@@ -41,6 +39,8 @@ void OpenFromCommandLine(App& app, const std::string& commandLine) {
   DesignStore& s = app.store;
   s.LoadPath = QDir::cleanPath(NamedDesignFile(QString::fromStdString(commandLine))).toStdString();
   s.SavePath = s.LoadPath;
+  // Unsaved changes of this very file that a crash left behind come first.
+  if (OfferRecoveryOf(app, s.LoadPath)) return;
   ReadDesignFile(app);
 }
 

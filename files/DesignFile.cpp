@@ -26,11 +26,11 @@ void FailRead(App& app) {
 void WriteDesignFile(App& app, Logical& failure) {
   DesignStore& s = app.store;
   s.LayerCount[0] = s.CurrentPoint;
-  if (!SaveWholeFile(s.SavePath, WriteDesignText(s))) {
-    app.services.Beep();
+  std::string reason;
+  if (!SaveWholeFile(s.SavePath, WriteDesignText(s), reason)) {
+    // Told, with the system's reason; the names stay as they were, since nothing was saved.
+    ReportFileError(app, "Save Vortalis File", s.SavePath + ": " + reason);
     failure = kTrue;
-    s.LoadPath = s.SavePath;
-    RememberTitle(app, s.SaveTitle);
     return;
   }
   s.Modified = false;
@@ -43,7 +43,8 @@ void ReadDesignFile(App& app) {
 
   DesignStore& s = app.store;
   std::string text;
-  if (!ReadWholeFile(s.LoadPath, text) || !ReadDesignText(text, s).ok) {
+  DesignReadResult read;
+  if (!ReadWholeFile(s.LoadPath, text) || !(read = ReadDesignText(text, s)).ok) {
     FailRead(app);
     return;
   }
@@ -54,6 +55,9 @@ void ReadDesignFile(App& app) {
   s.SaveTitle = s.LoadTitle = s.DesignTitle;
   s.LoadDialogPath = s.LoadPath;
   s.Modified = false;
+  // The design before a layer header that does not fit is sound and shown; the pieces from
+  // there on are not, and the next Save would drop them for good, so the user hears of it.
+  if (read.misfitLine > 0) ReportFileError(app, "Load File");
 }
 
 }  // namespace vortalis

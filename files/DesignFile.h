@@ -7,8 +7,8 @@ namespace vortalis {
 
 struct App;
 
-// Writes the whole store to SavePath. failure becomes -1 when the write fails and is left alone
-// when it succeeds.
+// Writes the whole store to SavePath. failure becomes -1 when the write fails, which the file
+// error message tells with the system's reason, and is left alone when it succeeds.
 void WriteDesignFile(App& app, Logical& failure);
 
 // Asks whether to save unsaved changes, then replaces the design with the file at LoadPath.

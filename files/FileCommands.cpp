@@ -13,11 +13,19 @@ void SaveDesignAs(App& app, Logical& failure) {
   DesignStore& s = app.store;
   const std::string loadPath = s.LoadPath;
   const std::string designTitle = s.DesignTitle;
+  const std::string savePath = s.SavePath;
+  const std::string saveTitle = s.SaveTitle;
   ChooseFileName(app, FileDialogKind::Save, failure, "Save Vortalis File", kSaveVtl, ".vtl",
                  s.SavePath, s.SaveTitle);
   if (!s.SavePath.empty() && failure == kFalse) {
     WriteDesignFile(app, failure);
-    ShowDesignCaption(app, s.SaveTitle);
+    if (failure == kFalse) {
+      ShowDesignCaption(app, s.SaveTitle);
+    } else {
+      // Nothing was saved there, so the design keeps the names and the caption it had.
+      s.SavePath = savePath;
+      s.SaveTitle = saveTitle;
+    }
   } else if (failure != kFalse) {
     s.LoadPath = loadPath;
     RememberTitle(app, designTitle);

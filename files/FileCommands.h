@@ -9,7 +9,8 @@ namespace vortalis {
 struct App;
 
 // The Save dialog, then the write to the chosen file. failure becomes -1 when the dialog is
-// cancelled or the write fails. A cancel puts LoadPath and the design's title back.
+// cancelled or the write fails. A cancel puts LoadPath and the design's title back; a failed
+// write leaves every name and the caption as they were before.
 void SaveDesignAs(App& app, Logical& failure);
 
 // "Save": always through the Save dialog.

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 #include "app/App.h"
 #include "files/ExampleFolders.h"
@@ -38,22 +40,66 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
   return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
 }
 
-// A name is acceptable with no "." at all or ending in the extension. Only the file's own name
-// is judged, so a folder such as "designs.old" does not matter.
-bool Acceptable(const std::string& ownName, const std::string& extension) {
-  return ownName.find('.') == std::string::npos || EndsWithExtension(ownName, extension);
+// The extensions of a dialog's filters, with their dots, in their order ("*.bmp" gives ".bmp").
+std::vector<std::string> FilterExtensions(const FileDialogSetup& dialog) {
+  std::vector<std::string> extensions;
+  const QStringList parts = QString::fromUtf8(dialog.filter).split('|');
+  for (int i = 1; i < parts.size(); i += 2) {
+    extensions.push_back(('.' + parts[i].section('.', -1).toLower()).toStdString());
+  }
+  return extensions;
+}
+
+// Whether a name ends in the command's extension or in that of another filter of the dialog.
+bool EndsWithOneOf(const std::string& ownName, const std::string& extension,
+                   const std::vector<std::string>& filterExtensions) {
+  if (EndsWithExtension(ownName, extension)) return true;
+  for (const std::string& other : filterExtensions) {
+    if (EndsWithExtension(ownName, other)) return true;
+  }
+  return false;
+}
+
+// A name is acceptable with no "." at all or ending in one of the extensions. Only the file's own
+// name is judged, so a folder such as "designs.old" does not matter.
+bool Acceptable(const std::string& ownName, const std::string& extension,
+                const std::vector<std::string>& filterExtensions) {
+  return ownName.find('.') == std::string::npos ||
+         EndsWithOneOf(ownName, extension, filterExtensions);
 }
 
 // The dialog offers title + extension. When fileName already is a file of that title, it is
-// offered itself, so its folder and letter case survive on file systems that tell cases apart.
+// offered itself, so its folder and letter case survive on file systems that tell cases apart,
+// and so does the kind of file chosen last.
 std::string Offer(const std::string& fileName, const std::string& title,
-                  const std::string& extension) {
+                  const std::string& extension, const std::vector<std::string>& filterExtensions) {
   const std::string ownName = OwnName(fileName);
   if (SameNameIgnoringCase(ProperFileTitle(ownName), title) &&
-      EndsWithExtension(ownName, extension)) {
+      EndsWithOneOf(ownName, extension, filterExtensions)) {
     return fileName;
   }
   return FolderPart(fileName) + title + extension;
+}
+
+// An Open dialog offers a file that is there, under its own name in its own folder, and
+// otherwise the pattern of the files it opens, never a name that leads nowhere.
+std::string ExistingOffer(const std::string& offer, const std::string& extension) {
+  if (QFileInfo(QString::fromStdString(offer)).isFile()) return offer;
+  const std::string found = OnlyFileMatchingIgnoringCase(offer);
+  if (!found.empty()) return found;
+  const std::string folder = FolderPart(offer);
+  const bool folderThere = !folder.empty() && QFileInfo(QString::fromStdString(folder)).isDir();
+  return (folderThere ? folder : std::string()) + "*" + extension;
+}
+
+// The extension a name typed without one gets: that of the filter chosen in the dialog.
+std::string ExtensionFor(const FileDialogResult& chosen, const std::string& extension,
+                         const std::vector<std::string>& filterExtensions) {
+  if (chosen.filterIndex < 0 ||
+      static_cast<std::size_t>(chosen.filterIndex) >= filterExtensions.size()) {
+    return extension;
+  }
+  return filterExtensions[chosen.filterIndex];
 }
 
 // Activation comes as a window-system event: let it land before the dialog opens, without
@@ -83,9 +129,11 @@ void ChooseFileName(App& app, FileDialogKind kind, Logical& failure, const std::
   request.defaultExtension = dialog.defaultExtension;
   // Open dialogs also lead to the demo designs.
   if (kind == FileDialogKind::Open) request.places = ExampleFolders();
+  const std::vector<std::string> filterExtensions = FilterExtensions(dialog);
 
   for (;;) {
-    request.fileName = Offer(fileName, title, extension);
+    request.fileName = Offer(fileName, title, extension, filterExtensions);
+    if (kind == FileDialogKind::Open) request.fileName = ExistingOffer(request.fileName, extension);
     const FileDialogResult chosen = app.services.RunFileDialog(request);
     if (!chosen.accepted) {
       failure = kTrue;
@@ -97,9 +145,11 @@ void ChooseFileName(App& app, FileDialogKind kind, Logical& failure, const std::
         chosen.fileTitle.empty() ? OwnName(chosen.fileName) : chosen.fileTitle;
     // The title form is for the title only: the file is the one chosen, folder and case kept.
     fileName = chosen.fileName;
-    if (ownName.find('.') == std::string::npos) fileName += extension;
+    if (ownName.find('.') == std::string::npos) {
+      fileName += ExtensionFor(chosen, extension, filterExtensions);
+    }
     title = ProperFileTitle(ownName);
-    if (!Acceptable(ownName, extension)) {
+    if (!Acceptable(ownName, extension, filterExtensions)) {
       ReportFileError(app, name);
     } else if (!chosen.fileName.empty()) {
       break;

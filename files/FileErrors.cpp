@@ -4,9 +4,9 @@
 
 namespace vortalis {
 
-void ReportFileError(App& app, const std::string& name) {
+void ReportFileError(App& app, const std::string& name, const std::string& detail) {
   app.services.Beep();
-  app.services.ShowMessage(kFileErrorText, "Vortalis " + name, MessageButtons::Ok);
+  app.services.ShowMessage(kFileErrorText, "Vortalis " + name, MessageButtons::Ok, detail);
 }
 
 }  // namespace vortalis

@@ -1,5 +1,7 @@
 #include "files/FileNames.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 #include "app/App.h"
@@ -19,8 +21,27 @@ void RememberTitle(App& app, const std::string& title) {
   s.DesignTitle = title;
   if (title != kUntitled) {
     s.LoadTitle = title;
-    s.LoadDialogPath = title + ".vtl";
+    // Rebuilt from the title it would lose the folder, and the letter case that tells files
+    // apart here.
+    const std::string ownName =
+        QFileInfo(QString::fromStdString(s.LoadDialogPath)).fileName().toStdString();
+    if (ProperFileTitle(ownName) != title) s.LoadDialogPath = title + ".vtl";
   }
+}
+
+std::string OnlyFileMatchingIgnoringCase(const std::string& path) {
+  const QFileInfo wanted(QString::fromStdString(path));
+  const QDir folder = wanted.dir();
+  QString found;
+  for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden)) {
+    if (entry.compare(wanted.fileName(), Qt::CaseInsensitive) != 0) continue;
+    if (!found.isEmpty()) return {};
+    found = entry;
+  }
+  if (found.isEmpty()) return {};
+  const std::size_t slash = path.find_last_of('/');
+  return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
+         found.toStdString();
 }
 
 }  // namespace vortalis

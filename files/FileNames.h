@@ -11,7 +11,13 @@ struct App;
 // more than one: ROSE.VTL gives Rose, A.VTL gives a.
 std::string ProperFileTitle(const std::string& text);
 
-// Makes a title the design's title and the Load dialog's offer.
+// Makes a title the design's title and the Load dialog's offer. An offer that already names a
+// file of that title keeps its folder and letter case.
 void RememberTitle(App& app, const std::string& title);
+
+// The one file in path's folder whose name equals path's own name in any letter case, with its
+// folder as path gives it; empty when there is none or more than one, since then the user's
+// file cannot be told.
+std::string OnlyFileMatchingIgnoringCase(const std::string& path);
 
 }  // namespace vortalis

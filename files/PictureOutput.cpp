@@ -1,13 +1,18 @@
-// Save BMP and Print: the retained picture of the drawing window, never the preview.
+// Save BMP, the retained picture of the drawing window, never the preview; and Print, the
+// design drawn afresh for the printer.
 #include "files/PictureOutput.h"
 
+#include <QBuffer>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
 #include "app/App.h"
+#include "core/Renderer.h"
 #include "files/FileDialogs.h"
+#include "files/FileErrors.h"
 #include "files/FileNames.h"
+#include "files/PrintedDesign.h"
+#include "files/WholeFile.h"
 
 namespace vortalis {
 
@@ -16,6 +21,11 @@ namespace {
 // Bitmap names are offered in lower case: Rose gives rose.bmp.
 std::string BitmapTitle(const std::string& text) {
   return QString::fromStdString(ProperFileTitle(text)).toLower().toStdString();
+}
+
+// A name ending in ".png" asks for a PNG image; any other is a bitmap.
+const char* PictureFormat(const std::string& path) {
+  return QString::fromStdString(path).endsWith(".png", Qt::CaseInsensitive) ? "PNG" : "BMP";
 }
 
 }  // namespace
@@ -37,16 +47,28 @@ void SaveBitMapClick(App& app) {
                  s.BitmapPath, bitmapTitle);
   if (s.BitmapPath.empty() || failure != kFalse) return;
 
-  // Written beside the old file and swapped in only when complete, so a failure keeps it.
-  QSaveFile file(QString::fromStdString(s.BitmapPath));
-  if (!file.open(QIODevice::WriteOnly) || !app.Vtl.Picture().save(&file, "BMP") || !file.commit()) {
-    app.services.Beep();
+  // Saved as design files are: swapped in only when complete, so a failure keeps the old file.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  std::string reason = "the picture cannot be encoded";
+  if (!buffer.open(QIODevice::WriteOnly) ||
+      !app.Vtl.Picture().save(&buffer, PictureFormat(s.BitmapPath)) ||
+      !SaveWholeFile(s.BitmapPath, std::string_view(bytes.constData(), bytes.size()), reason)) {
+    ReportFileError(app, "Save Bitmap File", s.BitmapPath + ": " + reason);
   }
 }
 
 void PrintItClick(App& app) {
-  switch (app.services.Print(app.Vtl.Picture())) {
+  PrintedDesign page(app.store);
+  app.services.SetBusy(true);
+  const PrintResult result = app.services.Print(page);
+  app.services.SetBusy(false);
+  switch (result) {
     case PrintResult::Printed:
+      // Cut short as the window would be, and told as the window tells it.
+      if (page.Incomplete()) {
+        app.services.ShowMessage(kTooComplexMessage, "Vortalis", MessageButtons::Ok);
+      }
       return;
     case PrintResult::NoPrinter:
       app.services.Beep();

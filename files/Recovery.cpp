@@ -1,62 +1,138 @@
 #include "files/Recovery.h"
 
+#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <memory>
 
 #include "app/App.h"
 #include "core/format/DesignText.h"
 #include "document/Canvas.h"
 #include "document/DesignReset.h"
-#include "files/WholeFile.h"
 #include "ui/QtText.h"
 
 namespace vortalis {
 
-std::string RecoveryFilePath() {
-  QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
-  if (cache.isEmpty() || !QDir::isAbsolutePath(cache)) cache = QDir::homePath() + "/.cache";
-  return (cache + "/vortalis/recovery.vtl").toStdString();
+namespace {
+
+// Kept whole, so a later start in another folder still finds the file.
+std::string AbsolutePath(const std::string& path) {
+  if (path.empty() || path == kUntitled) return path;
+  return QDir::cleanPath(QFileInfo(Q(path)).absoluteFilePath()).toStdString();
 }
+
+RecoveryRecord RecordOf(const DesignStore& s) {
+  RecoveryRecord record;
+  record.loadPath = AbsolutePath(s.LoadPath);
+  record.savePath = AbsolutePath(s.SavePath);
+  // The file the save question's Yes would write is the one these changes belong to.
+  if (record.savePath != kUntitled) record.protects = record.savePath;
+  record.designTitle = s.DesignTitle;
+  record.saveTitle = s.SaveTitle;
+  record.loadTitle = s.LoadTitle;
+  record.loadDialogPath = s.LoadDialogPath;
+  record.designText = WriteDesignText(s);
+  return record;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  const QFileInfo x(Q(a)), y(Q(b));
+  if (x.exists() && y.exists()) return x.canonicalFilePath() == y.canonicalFilePath();
+  return QDir::cleanPath(x.absoluteFilePath()) == QDir::cleanPath(y.absoluteFilePath());
+}
+
+// Only a design the reader takes whole is offered; a damaged file is left where it is.
+bool Readable(const RecoveryRecord& record) {
+  const auto scratch = std::make_unique<DesignStore>();
+  return ReadDesignText(record.designText, *scratch).ok;
+}
+
+// Tells one orphan from another when there are several.
+std::string Description(const Orphan& orphan) {
+  const QString when = QLocale().toString(QDateTime::fromSecsSinceEpoch(orphan.changed.tv_sec),
+                                          QLocale::ShortFormat);
+  if (orphan.record.protects.empty()) {
+    return ("A design never saved, as it was at " + when).toStdString();
+  }
+  return "Unsaved changes to " + orphan.record.protects + ", as they were at " + when.toStdString();
+}
+
+bool Accepted(App& app, const Orphan& orphan) {
+  return app.services.ShowMessage(kRecoveryQuestion, "Vortalis", MessageButtons::YesNo,
+                                  Description(orphan)) == MessageAnswer::Yes;
+}
+
+// The orphan's design and names come back as unsaved changes, and its file becomes this copy's
+// own. namedPath, when given, is the same file as the command line named it.
+bool BringBack(App& app, Orphan& orphan, const std::string* namedPath) {
+  DesignStore& s = app.store;
+  const RecoveryRecord& record = orphan.record;
+  if (!ReadDesignText(record.designText, s).ok) {
+    ResetToEmptyDesign(app);
+    return false;
+  }
+  s.HighestPoint = s.CurrentPoint;
+  s.LoadPath = namedPath ? *namedPath : record.loadPath;
+  s.SavePath = namedPath ? *namedPath : record.savePath;
+  s.DesignTitle = record.designTitle;
+  s.SaveTitle = record.saveTitle;
+  s.LoadTitle = record.loadTitle;
+  s.LoadDialogPath = record.loadDialogPath;
+  RedrawTo(app, s.CurrentPoint);
+  s.Modified = true;  // recovered, not saved: the save question still guards it
+
+  if (orphan.fromOldPlace) {
+    UpdateRecovery(app);
+    // The old place is given up once the design is safe in the new one.
+    if (app.recovery.file.Held()) orphan.file.Remove();
+  } else {
+    app.recovery.file = std::move(orphan.file);
+    app.recovery.lastWritten = orphan.text;
+    UpdateRecovery(app);
+  }
+  return true;
+}
+
+}  // namespace
 
 void UpdateRecovery(App& app) {
   RecoveryJournal& journal = app.recovery;
   if (!app.store.Modified) {
-    if (!journal.lastWritten.empty()) QFile::remove(Q(journal.path));
+    journal.file.Remove();
     journal.lastWritten.clear();
     return;
   }
-  std::string text = WriteDesignText(app.store);
+  std::string text = RecoveryText(RecordOf(app.store));
   if (text == journal.lastWritten) return;
-  // A cache that cannot be written must not disturb drawing; the next change tries again.
-  QDir().mkpath(QFileInfo(Q(journal.path)).absolutePath());
-  if (SaveWholeFile(journal.path, text)) journal.lastWritten = std::move(text);
+  // A state folder that cannot be written must not disturb drawing; the next change tries again.
+  if (journal.file.Replace(RecoveryFolder(), text)) journal.lastWritten = std::move(text);
 }
 
 void RemoveRecovery(App& app) {
-  QFile::remove(Q(app.recovery.path));
+  app.recovery.file.Remove();
   app.recovery.lastWritten.clear();
 }
 
 bool OfferRecovery(App& app) {
-  if (!QFileInfo(Q(app.recovery.path)).isFile()) return false;
-  const MessageAnswer answer =
-      app.services.ShowMessage(kRecoveryQuestion, "Vortalis", MessageButtons::YesNo);
-  std::string text;
-  if (answer != MessageAnswer::Yes || !ReadWholeFile(app.recovery.path, text)) {
-    RemoveRecovery(app);
-    return false;
+  for (Orphan& orphan : FindOrphans()) {
+    if (!Readable(orphan.record)) continue;
+    if (Accepted(app, orphan)) return BringBack(app, orphan, nullptr);
+    orphan.file.Remove();
   }
-  if (!ReadDesignText(text, app.store).ok) {
-    ResetToEmptyDesign(app);
-    RemoveRecovery(app);
-    return false;
+  return false;
+}
+
+bool OfferRecoveryOf(App& app, const std::string& path) {
+  for (Orphan& orphan : FindOrphans()) {
+    if (orphan.record.protects.empty() || !SameFile(orphan.record.protects, path) ||
+        !Readable(orphan.record)) {
+      continue;
+    }
+    if (Accepted(app, orphan)) return BringBack(app, orphan, &path);
+    orphan.file.Remove();
   }
-  app.store.HighestPoint = app.store.CurrentPoint;
-  RedrawTo(app, app.store.CurrentPoint);
-  app.store.Modified = true;  // recovered, not saved: the save question still guards it
-  app.recovery.lastWritten = std::move(text);
-  return true;
+  return false;
 }
 
 }  // namespace vortalis

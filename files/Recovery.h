@@ -1,8 +1,11 @@
-// The recovery file: the unsaved design kept in the user's cache folder after every change, so
-// a crash or a killed process loses nothing. A clean exit removes it; start-up offers it back.
+// Recovery: every running copy keeps its unsaved design in a recovery file of its own after each
+// change, so a crash or a killed process loses nothing. A clean exit removes that copy's file;
+// a later start offers back the files whose copy no longer runs, and never touches another's.
 #pragma once
 
 #include <string>
+
+#include "files/RecoveryFile.h"
 
 namespace vortalis {
 
@@ -11,23 +14,25 @@ struct App;
 inline constexpr const char* kRecoveryQuestion =
     "Vortalis did not close properly last time. Recover the unsaved design?";
 
-// $XDG_CACHE_HOME/vortalis/recovery.vtl, else ~/.cache/vortalis/recovery.vtl.
-std::string RecoveryFilePath();
-
 struct RecoveryJournal {
-  std::string path = RecoveryFilePath();
-  std::string lastWritten;  // what the file holds now, so unchanged designs are not written again
+  LockedFile file;          // this copy's own recovery file, once there is something unsaved
+  std::string lastWritten;  // what it holds now, so an unchanged design is not written again
 };
 
-// Writes the design when it has unsaved changes (and differs from what the file holds); removes
-// the file once nothing is unsaved.
+// Writes the design with its names when it has unsaved changes (and differs from what the file
+// holds); removes this copy's file once nothing is unsaved.
 void UpdateRecovery(App& app);
 
-// A clean exit.
+// A clean exit: this copy's file goes, and only that one.
 void RemoveRecovery(App& app);
 
-// At start-up: when a recovery file is there, asks whether to recover it. Yes loads it as an
-// unsaved, modified design and returns true; No removes it.
+// At start-up without a design named: each orphan in turn, newest first. Yes brings that design
+// back as unsaved, with its names, and ends the offers; No removes it. True when one came back.
 bool OfferRecovery(App& app);
+
+// At start-up with a design named, at path: the orphans of that same file in turn, newest
+// first. Yes brings the recovered text back as unsaved changes of that file; No removes that
+// orphan. True when one came back; the file is then not read from disk. Other orphans stay.
+bool OfferRecoveryOf(App& app, const std::string& path);
 
 }  // namespace vortalis

@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QSaveFile>
-#include <QString>
 #include <algorithm>
 #include <cerrno>
+
+#include "core/io/FileReplacement.h"
 
 namespace vortalis {
 
@@ -58,17 +58,96 @@ bool ReadWholeFile(const std::string& path, std::string& contents, std::size_t l
   return true;
 }
 
-bool SaveWholeFile(const std::string& path, std::string_view text) {
-  // Unbuffered, so a short write shows in write() itself: commit() flushes a buffer but still
-  // renames the file into place when that flush fails part-way (file too large, disk full).
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-  const auto size = static_cast<qint64>(text.size());
-  if (file.write(text.data(), size) != size || !file.flush()) {
-    file.cancelWriting();
+namespace {
+
+// Reads the whole file behind fd from its start.
+bool ReadFromStart(int fd, std::size_t size, std::string& contents) {
+  contents.assign(size, '\0');
+  std::size_t used = 0;
+  while (used < size) {
+    const ssize_t got = ::pread(fd, contents.data() + used, size - used, static_cast<off_t>(used));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    used += static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+bool WriteFromStart(int fd, std::string_view text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t wrote =
+        ::pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote < 0) return false;
+    done += static_cast<std::size_t>(wrote);
+  }
+  return ::ftruncate(fd, static_cast<off_t>(text.size())) == 0;
+}
+
+// No temporary file can be made beside it, so the file itself is rewritten. The room for the
+// new text is claimed first, so a full disk or a size limit stops the save before anything is
+// overwritten; a write that fails after all puts the old text back.
+bool WriteInPlace(const std::string& path, std::string_view text, std::string& reason) {
+  const Descriptor file(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  struct stat info;
+  if (file.get() < 0 || ::fstat(file.get(), &info) != 0) {
+    reason = SystemReason(errno);
     return false;
   }
-  return file.commit();
+  if (!S_ISREG(info.st_mode)) {
+    reason = "is not a regular file";
+    return false;
+  }
+  std::string old;
+  if (!ReadFromStart(file.get(), static_cast<std::size_t>(info.st_size), old)) {
+    reason = SystemReason(errno ? errno : EIO);
+    return false;
+  }
+  if (text.size() > old.size()) {
+    const int claimed = ::posix_fallocate(file.get(), 0, static_cast<off_t>(text.size()));
+    if (claimed != 0 && claimed != EOPNOTSUPP) {
+      [[maybe_unused]] const int ignored = ::ftruncate(file.get(), static_cast<off_t>(old.size()));
+      reason = SystemReason(claimed);
+      return false;
+    }
+  }
+  if (WriteFromStart(file.get(), text) && ::fsync(file.get()) == 0) return true;
+  reason = SystemReason(errno);
+  if (!WriteFromStart(file.get(), old) || ::fsync(file.get()) != 0) {
+    reason += "; the file may not be as it was";
+  }
+  return false;
+}
+
+}  // namespace
+
+bool SaveWholeFile(const std::string& path, std::string_view text, std::string& reason) {
+  ReplaceTarget target;
+  if (!FindReplaceTarget(path, target, reason)) return false;
+  std::string temporary;
+  const int fd = CreateTemporaryBeside(target, temporary);
+  if (fd < 0) {
+    const int error = errno;
+    // A folder closed to the user may still hold a file open to the user.
+    if ((error == EACCES || error == EPERM) && target.exists) {
+      return WriteInPlace(target.path, text, reason);
+    }
+    reason = SystemReason(error);
+    return false;
+  }
+  if (!WriteAll(fd, text.data(), text.size())) {
+    reason = SystemReason(errno);
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  if (!SyncAndClose(fd) || ::rename(temporary.c_str(), target.path.c_str()) != 0) {
+    reason = SystemReason(errno);
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace vortalis

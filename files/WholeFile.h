@@ -6,10 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace vortalis {
+#include "core/format/DesignText.h"  // kMaxDesignFileBytes
 
-// Far above the largest design the writer makes (33 layers of 4096 points, about 12 MB).
-constexpr std::size_t kMaxDesignFileBytes = std::size_t{64} << 20;
+namespace vortalis {
 
 // Reads the regular file at path. False, at once, for anything else: a missing or unreadable
 // file, a folder, a pipe, a device, or a file larger than limit.
@@ -17,7 +16,11 @@ bool ReadWholeFile(const std::string& path, std::string& contents,
                    std::size_t limit = kMaxDesignFileBytes);
 
 // Writes text to a temporary file beside path and puts it in path's place only when all of it
-// is written, so a failed save leaves the old file as it was. False on any failure.
-bool SaveWholeFile(const std::string& path, std::string_view text);
+// is written, so a failed save leaves the old file as it was. A symbolic link is written
+// through; the file keeps its permissions. A read-only file, or another user's in a shared
+// folder, is not replaced. In a folder the user may not write to, a file the user may write is
+// written where it is, and put back as it was when that fails. False on any failure, with
+// reason saying why in the system's words.
+bool SaveWholeFile(const std::string& path, std::string_view text, std::string& reason);
 
 }  // namespace vortalis

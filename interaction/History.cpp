@@ -28,7 +28,8 @@ void RedoClick(App& app) {
   }
   // A keyboard placement in progress ends where it is. Its point stays in the design, so it is
   // drawn for good before the next point is laid over the picture.
-  BeginBoundedDrawing(app);
+  BeginBoundedDrawing(app, PlanDesignPoints(s, s.Placing ? s.CurrentPoint : s.CurrentPoint + 1,
+                                            s.CurrentPoint + 1));
   if (s.Placing) app.renderer.DrawDesignPoint(s.CurrentPoint, DrawMode::Final);
   EndPlacement(app);
   ++s.CurrentPoint;

@@ -1,20 +1,39 @@
 #include "interaction/ResizeDesign.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/App.h"
 #include "core/LenientNumber.h"
+#include "core/PixelImage.h"
 
 namespace vortalis {
 
 namespace {
 
+// X11 holds a window's size in 16-bit signed numbers of device pixels; a larger size would be
+// quietly clamped.
+constexpr double kLargestWindowSystemSide = 32767;
+
+// A window of no width or no height is taken off the screen altogether, frame and close box
+// included, so a side typed as 0 keeps one pixel.
+constexpr int kSmallestMappedSide = 1;
+
+// The most pixels a side of the drawing window takes: the largest picture, and no more than the
+// window system holds in device pixels.
+int LargestSide(const QWidget& window, int widgetLimit) {
+  const double ratio = std::max(1.0, window.devicePixelRatioF());
+  const int held = static_cast<int>(std::floor(kLargestWindowSystemSide / ratio));
+  return std::min({kLargestPictureSide, held, widgetLimit});
+}
+
 // The whole number of pixels the window takes for `typed`, or -1 when it is outside what the
-// window accepts (Qt would quietly clamp it) or too large to compute with.
+// window accepts or too large to compute with.
 int AcceptedSide(double typed, int smallest, int largest) {
   if (!std::isfinite(typed)) return -1;
   const double pixels = std::nearbyint(typed);
-  return pixels >= smallest && pixels <= largest ? static_cast<int>(pixels) : -1;
+  if (pixels < smallest || pixels > largest) return -1;
+  return std::max(static_cast<int>(pixels), kSmallestMappedSide);
 }
 
 double TypedNumber(const QLineEdit* box) {
@@ -32,12 +51,13 @@ void OpenResizeDialog(App& app) {
 void ApplyResize(App& app) {
   VtlWindow& vtl = app.Vtl;
   const QSize before = vtl.size();
-  const int width =
-      AcceptedSide(TypedNumber(app.ResizeVtl.VtlWidth), vtl.minimumWidth(), vtl.maximumWidth());
+  const int width = AcceptedSide(TypedNumber(app.ResizeVtl.VtlWidth), vtl.minimumWidth(),
+                                 LargestSide(vtl, vtl.maximumWidth()));
   if (width >= 0) vtl.resize(width, vtl.height());
-  const int height = width < 0 ? -1
-                               : AcceptedSide(TypedNumber(app.ResizeVtl.VtlHeight),
-                                              vtl.minimumHeight(), vtl.maximumHeight());
+  const int height = width < 0
+                         ? -1
+                         : AcceptedSide(TypedNumber(app.ResizeVtl.VtlHeight), vtl.minimumHeight(),
+                                        LargestSide(vtl, vtl.maximumHeight()));
   if (height >= 0) vtl.resize(vtl.width(), height);
   if (width < 0 || height < 0) {
     app.services.Beep();

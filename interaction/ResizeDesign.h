@@ -11,7 +11,9 @@ struct App;
 void OpenResizeDialog(App& app);
 
 // Sets the width, then the height, each running the drawing window's resize handling. A size the
-// window refuses beeps and brings the previous size back. The dialog is hidden in every case.
+// window refuses (below 0, above 16384 pixels, or more device pixels than the window system
+// holds) beeps and brings the previous size back; 0 keeps one pixel, so that the window stays
+// on the screen. The dialog is hidden in every case.
 void ApplyResize(App& app);
 
 }  // namespace vortalis

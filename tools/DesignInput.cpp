@@ -13,7 +13,13 @@ namespace vortalis {
 
 namespace {
 
-bool ReadWhole(int fd, std::string& text, std::string& error) {
+std::string TooLarge() {
+  return "is larger than " + std::to_string(kMaxDesignFileBytes >> 20) +
+         " MiB, too large for a design file";
+}
+
+// At most `limit` bytes: a file that grows while it is read is refused, not read without end.
+bool ReadWhole(int fd, std::size_t limit, std::string& text, std::string& error) {
   char buffer[1 << 16];
   for (;;) {
     const ssize_t got = read(fd, buffer, sizeof buffer);
@@ -23,13 +29,18 @@ bool ReadWhole(int fd, std::string& text, std::string& error) {
       error = std::string("cannot be read: ") + std::strerror(errno);
       return false;
     }
+    if (text.size() + static_cast<std::size_t>(got) > limit) {
+      error = TooLarge();
+      return false;
+    }
     text.append(buffer, static_cast<std::size_t>(got));
   }
 }
 
 }  // namespace
 
-bool LoadDesign(const std::string& path, DesignStore& store, std::string& error) {
+bool LoadDesign(const std::string& path, DesignStore& store, std::string& error,
+                std::string& notice) {
   // O_NONBLOCK: opening a fifo must not wait for a writer before we can refuse it.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
@@ -42,8 +53,14 @@ bool LoadDesign(const std::string& path, DesignStore& store, std::string& error)
     close(fd);
     return false;
   }
+  if (static_cast<std::size_t>(info.st_size) > kMaxDesignFileBytes) {
+    error = TooLarge();
+    close(fd);
+    return false;
+  }
   std::string text;
-  const bool read = ReadWhole(fd, text, error);
+  text.reserve(static_cast<std::size_t>(info.st_size));
+  const bool read = ReadWhole(fd, kMaxDesignFileBytes, text, error);
   close(fd);
   if (!read) return false;
 
@@ -51,6 +68,9 @@ bool LoadDesign(const std::string& path, DesignStore& store, std::string& error)
   if (!result.ok) {
     error = "line " + std::to_string(result.line) + ": " + result.reason;
     return false;
+  }
+  if (result.misfitLine > 0) {
+    notice = "line " + std::to_string(result.misfitLine) + ": " + kMisfitHeaderText;
   }
   store.HighestPoint = store.CurrentPoint;
   store.LayerCount[0] = store.CurrentPoint;

@@ -1,11 +1,12 @@
 #include "tools/OutputFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -13,22 +14,66 @@ namespace vortalis {
 
 namespace {
 
-std::string Folder(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+sigset_t StopSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signal : kStopSignals) sigaddset(&set, signal);
+  return set;
 }
 
-std::string BaseName(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+// The stop signals wait while one of these lives, and arrive when the last one goes.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    const sigset_t set = StopSignals();
+    pthread_sigmask(SIG_BLOCK, &set, &previous_);
+  }
+  ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
+// The temporary files that exist now. Changed only while the stop signals wait, so the handler
+// never sees it half changed; never freed, so it outlives everything that might add to it.
+std::vector<std::string>& Temporaries() {
+  static auto* names = new std::vector<std::string>;
+  return *names;
 }
 
-// mkstemp makes files only its owner may read; an output should get what any new file gets.
-void GiveUsualMode(int fd) {
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
+void Track(const std::string& temporary) {
+  Temporaries().push_back(temporary);
+}
+
+void Untrack(const std::string& temporary) {
+  std::vector<std::string>& names = Temporaries();
+  const auto found = std::find(names.rbegin(), names.rend(), temporary);
+  if (found != names.rend()) names.erase(std::next(found).base());
+}
+
+void RemoveTemporariesAndStop(int signal) {
+  for (const std::string& name : Temporaries()) ::unlink(name.c_str());
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);  // arrives as this handler returns, and ends the program as it would have
+}
+
+// How one file of a commit went, so that it can be undone.
+struct Placed {
+  std::string aside;        // the old file under another name, when there was one
+  bool movedAside = false;  // the old file was renamed away rather than linked
+  bool replaced = false;
+};
+
+// Puts the old file back, or removes the new one where there was none. False if the old file
+// could not be put back; it is then still under `aside`.
+bool Undo(const std::string& path, const Placed& placed) {
+  if (!placed.aside.empty()) return ::rename(placed.aside.c_str(), path.c_str()) == 0;
+  if (placed.replaced) ::unlink(path.c_str());
+  return true;
 }
 
 }  // namespace
@@ -41,6 +86,7 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
   if (this != &other) {
     Discard();
     path_ = std::move(other.path_);
+    target_ = std::move(other.target_);
     temporary_ = std::move(other.temporary_);
     stream_ = std::exchange(other.stream_, nullptr);
     written_ = other.written_;
@@ -56,8 +102,17 @@ OutputFile::~OutputFile() {
 
 void OutputFile::Discard() {
   if (stream_) std::fclose(std::exchange(stream_, nullptr));
-  if (!committed_ && !temporary_.empty()) unlink(temporary_.c_str());
+  if (!committed_ && !temporary_.empty()) {
+    const SignalsHeld held;
+    ::unlink(temporary_.c_str());
+    Untrack(temporary_);
+  }
   temporary_.clear();
+}
+
+bool CanReplace(const std::string& path, std::string& error) {
+  ReplaceTarget target;
+  return FindReplaceTarget(path, target, error);
 }
 
 bool OutputFile::Open(const std::string& path, std::string& error) {
@@ -65,20 +120,19 @@ bool OutputFile::Open(const std::string& path, std::string& error) {
   path_ = path;
   committed_ = false;
   written_ = 0;
-  std::string pattern = Folder(path) + "/." + BaseName(path) + ".XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = mkstemp(name.data());
+  if (!FindReplaceTarget(path, target_, error)) return false;
+  const SignalsHeld held;  // a stop between making the file and noting it would leave it behind
+  const int fd = CreateTemporaryBeside(target_, temporary_);
   if (fd < 0) {
-    error = std::strerror(errno);
+    error = "cannot be created: " + SystemReason(errno);
+    temporary_.clear();
     return false;
   }
-  temporary_ = name.data();
-  GiveUsualMode(fd);
+  Track(temporary_);
   stream_ = fdopen(fd, "wb");
   if (!stream_) {
-    error = std::strerror(errno);
-    close(fd);
+    error = "cannot be created: " + SystemReason(errno);
+    ::close(fd);
     return false;
   }
   return true;
@@ -96,7 +150,7 @@ void OutputFile::Write(std::string_view bytes) {
 
 bool OutputFile::Finish(std::string& error) {
   if (!stream_) {
-    error = "not open";
+    error = "cannot be written: not open";
     return false;
   }
   bool ok = std::fflush(stream_) == 0 && !std::ferror(stream_);
@@ -109,22 +163,84 @@ bool OutputFile::Finish(std::string& error) {
     ok = false;
     savedErrno = errno;
   }
-  if (!ok) error = std::strerror(savedErrno ? savedErrno : EIO);
+  if (!ok) error = "cannot be written: " + SystemReason(savedErrno ? savedErrno : EIO);
   return ok;
 }
 
 bool OutputFile::Commit(std::string& error) {
-  if (stream_ || temporary_.empty()) {
-    error = "not finished";
+  std::string failedName;
+  return CommitTogether(std::span<OutputFile>(this, 1), failedName, error);
+}
+
+bool CommitTogether(std::span<OutputFile> files, std::string& failedName, std::string& error) {
+  const SignalsHeld held;  // a stop half-way would leave some files replaced and some not
+
+  for (OutputFile& file : files) {
+    failedName = file.path_;
+    if (file.stream_ || file.temporary_.empty()) {
+      error = "cannot be put in place: not finished";
+      return false;
+    }
+    ReplaceTarget now;
+    if (!FindReplaceTarget(file.path_, now, error)) return false;
+  }
+
+  std::vector<Placed> placed(files.size());
+  std::size_t done = 0;
+  for (; done < files.size(); ++done) {
+    OutputFile& file = files[done];
+    Placed& step = placed[done];
+    const std::string& path = file.target_.path;
+    struct stat old {};
+    if (::lstat(path.c_str(), &old) == 0 &&
+        !LinkUnderNewName(path, file.target_.folder, kTemporaryPrefix, 6, step.aside)) {
+      // A file system without hard links: the old file is renamed away instead.
+      const bool noLinks = errno == EPERM || errno == EXDEV || errno == EMLINK ||
+                           errno == ENOTSUP || errno == EOPNOTSUPP;
+      step.movedAside = noLinks && ::rename(path.c_str(), step.aside.c_str()) == 0;
+      if (!step.movedAside) {
+        step.aside.clear();
+        break;
+      }
+    }
+    if (::rename(file.temporary_.c_str(), path.c_str()) != 0) {
+      const int why = errno;
+      if (step.movedAside) ::rename(step.aside.c_str(), path.c_str());
+      if (!step.movedAside && !step.aside.empty()) ::unlink(step.aside.c_str());
+      errno = why;
+      break;
+    }
+    step.replaced = true;
+  }
+
+  if (done < files.size()) {
+    failedName = files[done].path_;
+    error = "cannot be put in place: " + SystemReason(errno);
+    for (std::size_t i = done; i-- > 0;) {
+      if (!Undo(files[i].target_.path, placed[i])) {
+        error += "; the earlier " + files[i].path_ + " is kept as " + placed[i].aside;
+      }
+      // Its temporary file is gone into the name it left again.
+      Untrack(files[i].temporary_);
+      files[i].temporary_.clear();
+    }
     return false;
   }
-  if (std::rename(temporary_.c_str(), path_.c_str()) != 0) {
-    error = std::strerror(errno);
-    return false;
+
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!placed[i].aside.empty()) ::unlink(placed[i].aside.c_str());
+    Untrack(files[i].temporary_);
+    files[i].temporary_.clear();
+    files[i].committed_ = true;
   }
-  committed_ = true;
-  temporary_.clear();
   return true;
+}
+
+void RemoveTemporariesOnSignals() {
+  struct sigaction action {};
+  action.sa_handler = RemoveTemporariesAndStop;
+  action.sa_mask = StopSignals();
+  for (const int signal : kStopSignals) sigaction(signal, &action, nullptr);
 }
 
 }  // namespace vortalis

@@ -1,11 +1,18 @@
-// An output that appears under its name only when it is complete: everything is written to a
-// temporary file in the same folder, which is renamed over the name at the very end.
+// An output that appears under its name only when it is complete, and never destroys what was
+// there: everything is written to a temporary file with a short name beside the file it will
+// replace, which is renamed over that name at the very end. A symbolic link is written through
+// to its target; a replaced file keeps its permissions; a read-only file, or another user's in a
+// shared folder, is refused before anything is written. Several outputs can be put in place
+// together, all or none. Temporary files are removed when the program is stopped by a signal.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "core/io/FileReplacement.h"
 
 namespace vortalis {
 
@@ -31,14 +38,31 @@ class OutputFile {
   // Puts the finished file in place under its name.
   bool Commit(std::string& error);
 
+  const std::string& Name() const { return path_; }  // as it was asked for
+
  private:
+  friend bool CommitTogether(std::span<OutputFile> files, std::string& failedName,
+                             std::string& error);
   void Discard();
 
   std::string path_;
+  ReplaceTarget target_;
   std::string temporary_;
   std::FILE* stream_ = nullptr;
   std::uint64_t written_ = 0;
   bool committed_ = false;
 };
+
+// Whether an output could be written to path now: false, with why, for what Open would refuse.
+bool CanReplace(const std::string& path, std::string& error);
+
+// Puts every finished file in place, or none of them: every target is checked first, each file
+// that is replaced is kept aside until all are in place, and when one cannot be put in place
+// the others are put back as they were. Signals wait until it is over.
+bool CommitTogether(std::span<OutputFile> files, std::string& failedName, std::string& error);
+
+// From now on SIGINT, SIGTERM and SIGHUP first remove every temporary file of an OutputFile, then
+// end the program as the signal would have.
+void RemoveTemporariesOnSignals();
 
 }  // namespace vortalis

@@ -1,78 +1,56 @@
 #include "tools/PdfSurface.h"
 
-#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "core/Geometry.h"
-#include "tools/VectorClip.h"
-#include "tools/VectorStyle.h"
+#include "tools/VectorNumbers.h"
 
 namespace vortalis {
 
 namespace {
-constexpr int kObjects = 5;  // catalog, page tree, page, content stream, its length
+
+// Objects: the catalog, the page tree, the page, its content and the content's length, then
+// the layers: the background's and one per pen.
+constexpr int kContent = 4;
+constexpr int kLength = 5;
+constexpr int kFirstLayer = 6;
 constexpr std::size_t kSlice = 1 << 16;
-}  // namespace
 
-PdfSurface::PdfSurface(OutputFile& file, int side) : file_(file) {
-  // The comment of high bytes marks the file as binary for tools that guess.
-  file_.Write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
-  BeginObject(1);
-  file_.Write("<< /Type /Catalog /Pages 2 0 R >>\nendobj\n");
-  BeginObject(2);
-  file_.Write("<< /Type /Pages /Kids [3 0 R] /Count 1 >>\nendobj\n");
-  BeginObject(3);
-  const std::string px = std::to_string(side);
-  file_.Write("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + px + " " + px +
-              "] /Contents 4 0 R /Resources << >> >>\nendobj\n");
-  BeginObject(4);
-  file_.Write("<< /Length 5 0 R /Filter /FlateDecode >>\nstream\n");
-  auto sink = [this](const unsigned char* data, std::size_t size) {
-    file_.Write(data, size);
-    contentBytes_ += size;
-  };
-  // A big design's page is hundreds of megabytes of text: the fastest level takes a third of
-  // the time of the default one for a file a third larger.
-  content_ = std::make_unique<Deflate>(sink, Z_BEST_SPEED);
-
-  // Window units have y downwards; the page's y goes up.
-  const double scale = side / static_cast<double>(kDesignUnits);
-  text_.clear();
-  Put(scale);
-  text_ += "0 0 ";
-  Put(-scale);
-  text_ += "0 ";
-  Put(side);
-  text_ += "cm ";
-  Put(kVectorStrokeWidth);
-  text_ += "w 1 J 1 j\n";
-  Emit();
+std::string Reference(int object) {
+  return std::to_string(object) + " 0 R";
 }
 
+// A text string holding only characters that need no escape.
+std::string LayerName(int layer, Color color) {
+  if (layer == 0) return "(background)";
+  char name[16];
+  const Rgb rgb = ChannelsOf(color);
+  std::snprintf(name, sizeof name, "(#%02x%02x%02x)", rgb.red, rgb.green, rgb.blue);
+  return name;
+}
+
+}  // namespace
+
 void PdfSurface::BeginObject(int number) {
-  offsets_[number] = file_.Written();
+  if (static_cast<int>(offsets_.size()) < number) offsets_.resize(number);
+  offsets_[number - 1] = file_.Written();
   file_.Write(std::to_string(number) + " 0 obj\n");
 }
 
-// PDF numbers have no exponent; a hundredth of a unit is far below a pixel at any page size.
 void PdfSurface::Put(double value) {
-  char digits[48];
-  auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2).ptr;
-  while (end[-1] == '0') --end;
-  if (end[-1] == '.') --end;
-  const std::string_view number(digits, end - digits);
-  text_ += number == "-0" ? "0" : number;
+  PutHundredths(text_, Hundredths(value));
   text_ += ' ';
 }
 
-void PdfSurface::UseStrokeColor(Color color) {
-  if (color == strokeColor_) return;
-  strokeColor_ = color;
+// Three decimals keep every one of the 256 levels of a channel.
+void PdfSurface::PutColor(Color color, const char* op) {
   const Rgb rgb = ChannelsOf(color);
-  Put(rgb.red / 255.0);
-  Put(rgb.green / 255.0);
-  Put(rgb.blue / 255.0);
-  text_ += "RG\n";
+  for (int channel : {rgb.red, rgb.green, rgb.blue}) {
+    PutExact(text_, std::round(channel / 255.0 * 1000) / 1000);
+    text_ += ' ';
+  }
+  text_ += op;
 }
 
 // Strokes go to zlib in large slices; a call per stroke would cost more than compressing it.
@@ -82,59 +60,113 @@ void PdfSurface::Emit(bool all) {
   text_.clear();
 }
 
-void PdfSurface::Clear(Color background) {
-  const Rgb rgb = ChannelsOf(background);
-  Put(rgb.red / 255.0);
-  Put(rgb.green / 255.0);
-  Put(rgb.blue / 255.0);
-  text_ += "rg 0 0 5805 5805 re f\n";
-  Emit();
-}
-
-void PdfSurface::DrawLine(float x1, float y1, float x2, float y2, Color color) {
-  Segment s{x1, y1, x2, y2};
-  if (!ClipToCanvas(s)) return;
-  UseStrokeColor(color);
-  Put(s.x1);
-  Put(s.y1);
-  text_ += "m ";
-  Put(s.x2);
-  Put(s.y2);
-  text_ += "l S\n";
-  Emit();
-}
-
-// A path of one point stroked with round caps is a filled disc one stroke wide.
-void PdfSurface::DrawDot(float x, float y, Color color) {
-  if (!DotOnCanvas(x, y)) return;
-  UseStrokeColor(color);
-  Put(x);
-  Put(y);
-  text_ += "m ";
-  Put(x);
-  Put(y);
-  text_ += "l S\n";
-  Emit();
-}
-
 bool PdfSurface::Finish() {
-  Emit(true);
+  const int pens = paths_.PenCount();
+  // The comment of high bytes marks the file as binary for tools that guess.
+  file_.Write("%PDF-1.5\n%\xE2\xE3\xCF\xD3\n");
+  std::string layers, properties;
+  for (int layer = 0; layer <= pens; ++layer) {
+    if (layer > 0) layers += ' ';
+    layers += Reference(kFirstLayer + layer);
+    properties += " /L" + std::to_string(layer) + " " + Reference(kFirstLayer + layer);
+  }
+  BeginObject(1);
+  file_.Write("<< /Type /Catalog /Pages 2 0 R /OCProperties << /OCGs [" + layers +
+              "] /D << /Order [" + layers + "] >> >> >>\nendobj\n");
+  BeginObject(2);
+  file_.Write("<< /Type /Pages /Kids [3 0 R] /Count 1 >>\nendobj\n");
+  BeginObject(3);
+  std::string side;
+  PutExact(side, page_.Points());
+  file_.Write("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + side + " " + side +
+              "] /Contents 4 0 R /Resources << /Properties <<" + properties +
+              " >> >> >>\nendobj\n");
+  BeginObject(kContent);
+  file_.Write("<< /Length 5 0 R /Filter /FlateDecode >>\nstream\n");
+  WriteContent();
   const bool compressed = content_->Finish();
   file_.Write("\nendstream\nendobj\n");
-  BeginObject(5);
+  BeginObject(kLength);
   file_.Write(std::to_string(contentBytes_) + "\nendobj\n");
+  for (int layer = 0; layer <= pens; ++layer) {
+    BeginObject(kFirstLayer + layer);
+    const Color color = layer ? paths_.ColorOf(layer - 1) : background_;
+    file_.Write("<< /Type /OCG /Name " + LayerName(layer, color) + " >>\nendobj\n");
+  }
+
   const std::uint64_t xref = file_.Written();
-  std::string table = "xref\n0 " + std::to_string(kObjects + 1) + "\n0000000000 65535 f \n";
-  for (int i = 1; i <= kObjects; ++i) {
+  const std::size_t objects = offsets_.size();
+  std::string table = "xref\n0 " + std::to_string(objects + 1) + "\n0000000000 65535 f \n";
+  for (const std::uint64_t offset : offsets_) {
     char entry[24];
     std::snprintf(entry, sizeof entry, "%010llu 00000 n \n",
-                  static_cast<unsigned long long>(offsets_[i]));
+                  static_cast<unsigned long long>(offset));
     table += entry;
   }
-  table += "trailer\n<< /Size " + std::to_string(kObjects + 1) + " /Root 1 0 R >>\nstartxref\n" +
+  table += "trailer\n<< /Size " + std::to_string(objects + 1) + " /Root 1 0 R >>\nstartxref\n" +
            std::to_string(xref) + "\n%%EOF\n";
   file_.Write(table);
   return compressed;
+}
+
+void PdfSurface::WriteContent() {
+  auto sink = [this](const unsigned char* data, std::size_t size) {
+    file_.Write(data, size);
+    contentBytes_ += size;
+  };
+  // A big design's page is hundreds of megabytes of text: the fastest level takes a third of
+  // the time of the default one for a file a third larger.
+  content_ = std::make_unique<Deflate>(sink, Z_BEST_SPEED);
+
+  // Window units have y downwards; the page's y goes up. Written exactly: a scale rounded to a
+  // few digits puts the design visibly off its place on the page.
+  const double points = page_.Points();
+  const double scale = points / kDesignUnits;
+  text_.clear();
+  PutExact(text_, scale);
+  text_ += " 0 0 ";
+  PutExact(text_, -scale);
+  text_ += " 0 ";
+  PutExact(text_, points);
+  text_ += " cm ";
+  PutExact(text_, page_.StrokeUnits());
+  text_ += " w 1 J 1 j\n/OC /L0 BDC ";
+  PutColor(background_, "rg");
+  text_ += " 0 0 5805 5805 re f EMC\n";
+  for (int pen = 0; pen < paths_.PenCount(); ++pen) WritePen(pen + 1, paths_.TakeDrawing(pen));
+  Emit(true);
+}
+
+// A dot is a step of no length, which round caps draw as a disc one stroke wide. A path that
+// begins where the one before ended goes on from there, so the pen is not lifted.
+void PdfSurface::WritePen(int layer, const PenDrawing& pen) {
+  text_ += "/OC /L" + std::to_string(layer) + " BDC ";
+  PutColor(pen.color, "RG");
+  text_ += '\n';
+  std::int64_t x = 0, y = 0;
+  bool open = false;  // a path is being written, now at (x, y)
+  for (std::size_t path = 0; path < pen.pathStarts.size(); ++path) {
+    const std::uint32_t first = pen.pathStarts[path], count = pen.PathLength(path);
+    const PenPoint start = pen.points[first];
+    if (!open || Hundredths(start.x) != x || Hundredths(start.y) != y) {
+      if (open) text_ += "S\n";
+      Put(start.x);
+      Put(start.y);
+      text_ += "m ";
+      open = true;
+    }
+    for (std::uint32_t k = count == 1 ? 0 : 1; k < count; ++k) {
+      Put(pen.points[first + k].x);
+      Put(pen.points[first + k].y);
+      text_ += "l ";
+    }
+    const PenPoint end = pen.points[first + count - 1];
+    x = Hundredths(end.x);
+    y = Hundredths(end.y);
+    Emit();
+  }
+  if (open) text_ += "S\n";
+  text_ += "EMC\n";
 }
 
 }  // namespace vortalis

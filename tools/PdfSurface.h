@@ -1,41 +1,42 @@
-// A drawing surface that writes a one-page PDF as the renderer draws. The page's content stream
-// is compressed on the fly; strokes are paths in window units under one transform that maps the
-// 5805-unit square onto the page.
+// A one-page PDF: the background, then one layer (optional content group) per pen, named by its
+// colour, holding the pen's paths in plotting order. The page's content is compressed as it is
+// written; paths are in window units under one exact transform that maps the 5805-unit square
+// onto the page.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tools/Deflate.h"
 #include "tools/OutputFile.h"
+#include "tools/VectorStyle.h"
 #include "tools/VectorSurface.h"
 
 namespace vortalis {
 
 class PdfSurface : public VectorSurface {
  public:
-  // `side`: the page's width and height in points.
-  PdfSurface(OutputFile& file, int side);
+  PdfSurface(OutputFile& file, const VectorPage& page) : file_(file), page_(page) {}
 
-  void Clear(Color background) override;
-  void DrawLine(float x1, float y1, float x2, float y2, Color color) override;
-  void DrawDot(float x, float y, Color color) override;
-
-  // Ends the page and writes the cross-reference table; false when compression failed.
-  bool Finish();
+  // False when compression failed.
+  bool Finish() override;
 
  private:
   void BeginObject(int number);
-  void Put(double value);
-  void UseStrokeColor(Color color);
+  void Put(double value);  // a coordinate, to a hundredth
+  void PutColor(Color color, const char* op);
   void Emit(bool all = false);
+  void WriteContent();
+  void WritePen(int layer, const PenDrawing& pen);
 
   OutputFile& file_;
-  std::uint64_t offsets_[6] = {};  // byte offset of objects 1..5
+  VectorPage page_;
+  std::vector<std::uint64_t> offsets_;  // byte offset of each object, from object 1
   std::uint64_t contentBytes_ = 0;
   std::unique_ptr<Deflate> content_;
   std::string text_;
-  Color strokeColor_ = -1;  // none chosen yet
 };
 
 }  // namespace vortalis

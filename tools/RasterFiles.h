@@ -2,16 +2,12 @@
 #pragma once
 
 #include "core/PixelImage.h"
-#include "tools/Deflate.h"
 #include "tools/OutputFile.h"
 
 namespace vortalis {
 
 // Truecolour PNG, 8 bits a channel, zlib-compressed.
 bool WritePng(const PixelImage& image, OutputFile& file);
-// The compressed image data of such a PNG, all that goes into its IDAT chunks (or an animation's
-// frame data), handed to `sink` piece by piece; false when zlib failed.
-bool CompressImageData(const PixelImage& image, const Deflate::Sink& sink);
 
 // Uncompressed 24-bit BMP, bottom-up rows, as Windows paints programs read them.
 bool WriteBmp(const PixelImage& image, OutputFile& file);

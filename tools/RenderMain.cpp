@@ -1,5 +1,6 @@
 // vortalis-render: draws a design without any window or display, to PNG, BMP, SVG, PDF or back
-// to ".vtl", or replays its history as numbered frames.
+// to ".vtl", or replays its history as numbered frames or in one animated PNG or WebP.
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/Renderer.h"
 #include "tools/Conversion.h"
 #include "tools/DesignInput.h"
+#include "tools/OutputFile.h"
 #include "tools/RenderOptions.h"
 
 namespace vortalis {
@@ -22,6 +24,9 @@ void Complain(const std::string& name, const std::string& what) {
 }
 
 int Run(int argc, char** argv) {
+  RemoveTemporariesOnSignals();
+  // An output past the user's file size limit fails its write rather than ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   const ParseResult parsed = ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
   switch (parsed.outcome) {
     case ParseOutcome::Help:
@@ -39,11 +44,12 @@ int Run(int argc, char** argv) {
   const RenderOptions& options = parsed.options;
 
   auto store = std::make_unique<DesignStore>();  // about 3 MB of fixed tables
-  std::string error;
-  if (!LoadDesign(options.design, *store, error)) {
+  std::string error, notice;
+  if (!LoadDesign(options.design, *store, error, notice)) {
     Complain(options.design, error);
     return kFileProblem;
   }
+  if (!notice.empty()) Complain(options.design, notice);
   const ConversionResult result = Convert(*store, options);
   if (!result.ok) {
     Complain(result.failedName, result.error);
@@ -56,7 +62,7 @@ int Run(int argc, char** argv) {
   if (result.incomplete) {
     Complain(options.design, kTooComplexMessage);
   }
-  if (options.frames && result.framesWritten == 0) {
+  if (options.replay != Replay::None && result.framesWritten == 0) {
     Complain(options.design, "the design has no points, so there are no frames");
   }
   return kDone;

@@ -1,32 +1,28 @@
-// A drawing surface that writes SVG as the renderer draws: one <line> per line stroke and one
-// <circle> per dot, in window units (viewBox 0 0 5805 5805), on a background <rect>.
+// SVG for screens, plotters and cutters: the background, then one group per pen, labelled with
+// its colour as a layer, holding the pen's paths in plotting order. Window units throughout
+// (viewBox 0 0 5805 5805); the document is as large as the picture is shown, or has the real
+// size of its page.
 #pragma once
 
 #include <string>
 
 #include "tools/OutputFile.h"
+#include "tools/VectorStyle.h"
 #include "tools/VectorSurface.h"
 
 namespace vortalis {
 
 class SvgSurface : public VectorSurface {
  public:
-  // `side`: the size the picture is shown at, in pixels.
-  SvgSurface(OutputFile& file, int side);
+  SvgSurface(OutputFile& file, const VectorPage& page) : file_(file), page_(page) {}
 
-  void Clear(Color background) override;
-  void DrawLine(float x1, float y1, float x2, float y2, Color color) override;
-  void DrawDot(float x, float y, Color color) override;
-
-  // Closes the document.
-  void Finish();
+  bool Finish() override;
 
  private:
-  void Put(float value);
-  void PutColor(Color color);
+  void WritePen(int number, const PenDrawing& pen);
 
   OutputFile& file_;
-  std::string text_;  // the element being written
+  VectorPage page_;
 };
 
 }  // namespace vortalis

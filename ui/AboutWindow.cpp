@@ -1,5 +1,7 @@
 #include "ui/AboutWindow.h"
 
+#include <QFileInfo>
+
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
@@ -21,12 +23,18 @@ constexpr Line kLines[] = {
     {720, 255, "Version " VORTALIS_VERSION},
     {1080, 420, "Draws radial designs: each stroke is repeated around the centre."},
     {1620, 255, "Free software, MIT licence"},
-    {1920, 255, "Sources: the Vortalis repository"},
-    {2280, 255, "Built with Qt " QT_VERSION_STR},
-    {2640, 420, "Designs are kept in small text files ending in \".vtl\"."},
-    {3180, 420, "\"Help\" on the control panel explains every button."},
+    {1920, 420, nullptr},  // where the sources are, below
+    {2400, 255, "Built with Qt " QT_VERSION_STR},
+    {2700, 420, "Designs are kept in small text files ending in \".vtl\"."},
+    {3210, 420, "\"Help\" on the control panel explains every button."},
     {3720, 255, "Close this window to begin."},
 };
+
+// The project has no public address: its sources come with the package, as one archive.
+QString SourcesLine() {
+  const QFileInfo archive(QStringLiteral(VORTALIS_SOURCE_ARCHIVE));
+  return QStringLiteral("Sources: %1\nin %2").arg(archive.fileName(), archive.path());
+}
 
 }  // namespace
 
@@ -45,9 +53,10 @@ AboutWindow::AboutWindow()
   Border->setLineWidth(3);
   for (std::size_t i = 0; i < std::size(kLines); ++i) {
     const QString name = QStringLiteral("Label%1").arg(i + 1);
-    Lines[i] =
-        WrappingLabel(this, name.toUtf8().constData(), kLines[i].text, Qt::AlignLeft | Qt::AlignTop,
-                      i == 0 ? 600 : 630, kLines[i].top, 3195, kLines[i].height);
+    Lines[i] = WrappingLabel(this, name.toUtf8().constData(),
+                             kLines[i].text ? QString::fromUtf8(kLines[i].text) : SourcesLine(),
+                             Qt::AlignLeft | Qt::AlignTop, i == 0 ? 600 : 630, kLines[i].top, 3195,
+                             kLines[i].height);
     Lines[i]->setContentsMargins(0, 0, kFrameRoom, 0);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
+#include "ui/Shortcuts.h"
 #include "ui/Twips.h"
 
 namespace vortalis {
@@ -33,6 +34,21 @@ CompostWindow::CompostWindow()
   // Focus order follows the rows: load, redo, size, help, then the two ways out.
   QWidget* order[] = {LoadItComp, RedoComp, ShowSize, SizeBar, HelpComp, OK, CancelComp};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+  SetToolTips();
+}
+
+void CompostWindow::SetToolTips() {
+  LoadItComp->setToolTip(
+      ToolTipWith("Chooses the saved design to insert at the current point", Shortcut::Load));
+  RedoComp->setToolTip("Redraws the piece at the size in the box");
+  const char* size = "The size of the piece beside the design; type a size, then click Redo";
+  SizeLabel->setToolTip(size);
+  ShowSize->setToolTip(size);
+  SizeBar->setToolTip("Makes the size larger or smaller in steps of 0.05; then click Redo");
+  HelpComp->setToolTip(ToolTipWith("Shows how to insert a composite piece", Shortcut::Help));
+  OK->setToolTip("Keeps the piece and brings the control panel back");
+  CancelComp->setToolTip("Takes the piece away and brings the control panel back");
 }
 
 void CompostWindow::closeEvent(QCloseEvent* event) {

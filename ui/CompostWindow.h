@@ -33,6 +33,10 @@ class CompostWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;  // left only through OK or Cancel
+
+ private:
+  // What each control does, with its shortcut when it has one.
+  void SetToolTips();
 };
 
 }  // namespace vortalis

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -15,6 +16,17 @@ Control* Placed(Control* control, const char* name, int left, int top, int width
   control->setObjectName(name);
   control->setGeometry(PxRect(left, top, width, height));
   return control;
+}
+
+// A flat button that still reads as a button: Qt draws flat buttons with no frame at all, so a
+// thin border in the window's colours takes its place.
+inline QPushButton* FlatButton(QPushButton* button) {
+  button->setFlat(true);
+  button->setStyleSheet(
+      "QPushButton { border: 1px solid palette(dark); background: palette(window); }"
+      "QPushButton:pressed { background: palette(midlight); }"
+      "QPushButton:focus { border-color: palette(highlight); }");
+  return button;
 }
 
 // A transparent label that wraps its text.

@@ -34,9 +34,9 @@ HelpFormWindow::HelpFormWindow()
        "\"Load\" on the control panel opens a demo or a design you saved: pick it from the list or "
        "type its title."},
       {&HelpFormWindow::SaveNote, "Label11", kRightColumn, 3210, 1215,
-       "\"Save\" keeps the design in a file; \"Save BMP\" saves it as a bitmap picture for other "
-       "programs. A saved file does not change when you clear or go on drawing, until you save "
-       "again."},
+       "\"Save\" keeps the design in a file; \"Save BMP\" saves it as a BMP or PNG picture "
+       "for other programs. A saved file does not change when you clear or go on drawing, until "
+       "you save again."},
       {&HelpFormWindow::CompositeNote, "Label12", kRightColumn, 4470, 585,
        "To make a composite from a saved design, click \"Composite\" on the control panel; more "
        "help waits there."},

@@ -39,10 +39,8 @@ QLabel* HelpWindow::Instruction(const char* name, int left, int top, int height,
 }
 
 QPushButton* HelpWindow::Button(const char* name, const char* caption, int left, int top) {
-  auto* button = Placed(new QPushButton(caption, this), name, left, top, 1305, 405);
+  auto* button = FlatButton(Placed(new QPushButton(caption, this), name, left, top, 1305, 405));
   button->setFont(PanelFont());
-  button->setFlat(true);
-  button->setAutoFillBackground(true);
   return button;
 }
 

@@ -1,14 +1,15 @@
 #include "ui/QtServices.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImage>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSettings>
 #include <QUrl>
 #include <QWidget>
 
@@ -18,11 +19,20 @@ namespace vortalis {
 
 namespace {
 
-// "description|pattern" as the file dialogs of Qt spell it: "description".
-QString QtFilter(const std::string& filter) {
-  const QString f = Q(filter);
-  const int bar = f.indexOf('|');
-  return bar < 0 ? f : f.left(bar);
+struct NameFilter {
+  QString description;  // "Bitmap files (*.bmp)", as the file dialogs of Qt spell a filter
+  QString suffix;       // "bmp"
+};
+
+// "description|pattern|description|pattern..." as a list of filters.
+QList<NameFilter> NameFilters(const std::string& filter) {
+  const QStringList parts = Q(filter).split('|');
+  QList<NameFilter> filters;
+  for (int i = 0; i < parts.size(); i += 2) {
+    const QString pattern = i + 1 < parts.size() ? parts[i + 1] : QString();
+    filters.push_back({parts[i], pattern.section('.', -1)});
+  }
+  return filters;
 }
 
 // Waits until a modal window is hidden.
@@ -40,18 +50,39 @@ class HideWatcher : public QObject {
 
 }  // namespace
 
+// The file dialogs keep their last folder and history in the user's settings. This program
+// keeps nothing between runs, so theirs live in a folder of this run that goes when it ends: in
+// the runtime folder where there is one, else among the temporary files. It is made when the
+// first dialog opens, so a run without one leaves nothing even when it does not end cleanly.
+void QtServices::KeepDialogSettingsForThisRun() {
+  if (dialogSettings_) return;
+  for (const QString& parent : {qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath()}) {
+    if (parent.isEmpty()) continue;
+    dialogSettings_ = std::make_unique<QTemporaryDir>(parent + "/vortalis-XXXXXX");
+    if (dialogSettings_->isValid()) break;
+  }
+  // Where no such folder can be made, a place where no file can be made either.
+  const QString folder =
+      dialogSettings_ && dialogSettings_->isValid() ? dialogSettings_->path() : "/dev/null";
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    QSettings::setPath(format, QSettings::UserScope, folder);
+  }
+}
+
 void QtServices::Beep() {
   QApplication::beep();
 }
 
 MessageAnswer QtServices::ShowMessage(const std::string& text, const std::string& title,
-                                      MessageButtons buttons) {
+                                      MessageButtons buttons, const std::string& detail) {
   QMessageBox box(QMessageBox::NoIcon, Q(title), Q(text),
                   buttons == MessageButtons::Ok ? QMessageBox::Ok
                   : buttons == MessageButtons::YesNo
                       ? QMessageBox::Yes | QMessageBox::No
                       : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                   QApplication::activeWindow());
+  // Shown at once under the message rather than behind a button: it is one short line.
+  if (!detail.empty()) box.setInformativeText(Q(detail));
   if (buttons == MessageButtons::YesNoCancel) {
     box.setIcon(QMessageBox::Question);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -70,17 +101,37 @@ MessageAnswer QtServices::ShowMessage(const std::string& text, const std::string
 }
 
 FileDialogResult QtServices::RunFileDialog(const FileDialogRequest& request) {
+  KeepDialogSettingsForThisRun();
   QFileDialog dialog(QApplication::activeWindow(), Q(request.title));
   dialog.setAcceptMode(request.kind == FileDialogKind::Save ? QFileDialog::AcceptSave
                                                             : QFileDialog::AcceptOpen);
-  // No option flags: the dialog neither asks before overwriting nor insists that the file exists.
-  dialog.setFileMode(QFileDialog::AnyFile);
+  // A Save dialog does not ask before overwriting; an Open dialog takes only a file that is
+  // there, so a mistyped name never reaches the save question.
+  dialog.setFileMode(request.kind == FileDialogKind::Open ? QFileDialog::ExistingFile
+                                                          : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-  dialog.setNameFilter(QtFilter(request.filter));
+  const QList<NameFilter> filters = NameFilters(request.filter);
+  QStringList descriptions;
+  for (const NameFilter& f : filters) descriptions << f.description;
+  dialog.setNameFilters(descriptions);
   QString extension = Q(request.defaultExtension);
   if (extension.startsWith('.')) extension.remove(0, 1);
   dialog.setDefaultSuffix(extension.toLower());
+  // The filter of the name offered is chosen at the start; a name typed without an extension
+  // gets the one of the filter chosen.
+  const QString offeredSuffix = QFileInfo(Q(request.fileName)).suffix();
+  for (const NameFilter& f : filters) {
+    if (f.suffix.compare(offeredSuffix, Qt::CaseInsensitive) == 0) {
+      dialog.selectNameFilter(f.description);
+      dialog.setDefaultSuffix(f.suffix);
+    }
+  }
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {
+    for (const NameFilter& f : filters) {
+      if (f.description == chosen) dialog.setDefaultSuffix(f.suffix);
+    }
+  });
   if (!request.places.empty()) {
     QList<QUrl> urls = dialog.sidebarUrls();
     for (const std::string& place : request.places) urls << QUrl::fromLocalFile(Q(place));
@@ -93,6 +144,9 @@ FileDialogResult QtServices::RunFileDialog(const FileDialogRequest& request) {
   result.accepted = true;
   result.fileName = chosen.toStdString();
   result.fileTitle = QFileInfo(chosen).fileName().toStdString();
+  for (int i = 0; i < filters.size(); ++i) {
+    if (filters[i].description == dialog.selectedNameFilter()) result.filterIndex = i;
+  }
   return result;
 }
 
@@ -116,19 +170,15 @@ void QtServices::SetBusy(bool busy) {
   }
 }
 
-PrintResult QtServices::Print(const QImage& picture) {
+PrintResult QtServices::Print(PrintedPage& page) {
   if (QPrinterInfo::defaultPrinter().isNull()) return PrintResult::NoPrinter;
   QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
   printer.setDocName("Vortalis");
   QPainter painter;
   if (!painter.begin(&printer)) return PrintResult::Failed;
-  // The largest size that fits the page, centred.
-  const QRect page = painter.viewport();
-  QSize size = picture.size();
-  size.scale(page.size(), Qt::KeepAspectRatio);
-  const QRect target((page.width() - size.width()) / 2, (page.height() - size.height()) / 2,
-                     size.width(), size.height());
-  painter.drawImage(target, picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  // The viewport is the printable area in the printer's dots.
+  page.Paint(painter, painter.viewport(), printer.resolution() / 25.4);
   return painter.end() ? PrintResult::Printed : PrintResult::Failed;
 }
 

@@ -4,24 +4,16 @@
 
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
+#include "ui/Shortcuts.h"
 #include "ui/Twips.h"
 
 namespace vortalis {
 
 namespace {
 
-// Flat buttons draw no frame at all in Qt; a thin border keeps them looking like buttons.
-constexpr const char* kFlatButtonStyle =
-    "QPushButton { border: 1px solid palette(dark); background: palette(window); }"
-    "QPushButton:pressed { background: palette(midlight); }"
-    "QPushButton:focus { border-color: palette(highlight); }";
-
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top,
                     int width, int height) {
-  auto* button = Placed(new QPushButton(caption, parent), name, left, top, width, height);
-  button->setFlat(true);
-  button->setStyleSheet(kFlatButtonStyle);
-  return button;
+  return FlatButton(Placed(new QPushButton(caption, parent), name, left, top, width, height));
 }
 
 QLabel* Label(QWidget* parent, const char* name, const char* caption, Qt::Alignment alignment,
@@ -96,6 +88,41 @@ StatusWindow::StatusWindow()
                       Save,    Repeats,    ConnectNo, ConnectYes, RegularStyle, Swastika, Break,
                       PrintIt, SaveBitMap, Help,      ResizeIt,   AboutIt};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+  SetToolTips();
+}
+
+void StatusWindow::SetToolTips() {
+  ClearIt->setToolTip(ToolTipWith("Erases the design to begin a new one", Shortcut::ClearDesign));
+  Composite->setToolTip("Inserts a saved design as a piece at the current point");
+  PartsLabel->setToolTip("How many times each new point is drawn around the centre");
+  UndoIt->setToolTip(ToolTipWith("Takes back the last point", Shortcut::Undo));
+  Redo->setToolTip(ToolTipWith("Brings back the next point taken back", Shortcut::Redo));
+  LoadIt->setToolTip(ToolTipWith("Opens a saved design", Shortcut::Load));
+  UndoAll->setToolTip("Takes back every point");
+  RedoAll->setToolTip("Brings back every point taken back");
+  Save->setToolTip(ToolTipWith("Saves the design as a .vtl file", Shortcut::Save));
+  ShowRepeats->setToolTip("The number of parts of the next points");
+  Repeats->setToolTip("Sets the number of parts, 1 to 99; the upper arrow raises it");
+  ConnectFrame->setToolTip("Whether each new point is joined to the one before");
+  ConnectYes->setToolTip("Joins each new point to the one before with a line");
+  ConnectNo->setToolTip("Draws each new point on its own, without a line");
+  StyleFrame->setToolTip("How the copies of each stroke are made");
+  RegularStyle->setToolTip("Turns each stroke about the centre and mirrors it");
+  Swastika->setToolTip("Turns each stroke about the centre, without mirroring");
+  Break->setToolTip("Starts the next point afresh, without a line to the last one");
+  const char* pen = "The pen colour; click a colour in the colour window to change it";
+  ForeLabel->setToolTip(pen);
+  ShowColor->setToolTip(pen);
+  SaveBitMap->setToolTip(
+      ToolTipWith("Saves the picture as a BMP or PNG image", Shortcut::SaveBitmap));
+  Help->setToolTip(ToolTipWith("Shows how to draw with Vortalis", Shortcut::Help));
+  PrintIt->setToolTip(ToolTipWith("Prints the picture on the default printer", Shortcut::Print));
+  const char* back = "The background colour; click the box to make the pen colour the background";
+  BackLabel->setToolTip(back);
+  Background->setToolTip(back);
+  ResizeIt->setToolTip("Sets the size of the drawing window in pixels");
+  AboutIt->setToolTip("Shows the program's version and licence");
 }
 
 void StatusWindow::closeEvent(QCloseEvent* event) {

@@ -60,6 +60,10 @@ class StatusWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;  // the panel cannot be closed
+
+ private:
+  // What each control does, with its shortcut when it has one.
+  void SetToolTips();
 };
 
 }  // namespace vortalis

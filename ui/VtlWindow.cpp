@@ -45,13 +45,18 @@ VtlWindow::VtlWindow()
 }
 
 void VtlWindow::AdoptImage(const QSize& size) {
-  const QSize pixels = size.expandedTo(QSize(0, 0));
+  // One image pixel per device pixel: on a high-density screen the lines stay one device pixel
+  // wide, and the design still fills the window.
+  ratio_ = devicePixelRatioF();
+  const QSize pixels = size.expandedTo(QSize(0, 0)) * ratio_;
   auto wrap = [&](PixelImage& picture) {
     picture = PixelImage(pixels.width(), pixels.height());
     if (pixels.isEmpty()) return QImage();
     const PixelBuffer buffer = picture.Buffer();
-    return QImage(reinterpret_cast<uchar*>(buffer.bits), buffer.width, buffer.height,
-                  static_cast<qsizetype>(buffer.stride) * 4, QImage::Format_RGB32);
+    QImage image(reinterpret_cast<uchar*>(buffer.bits), buffer.width, buffer.height,
+                 static_cast<qsizetype>(buffer.stride) * 4, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio_);
+    return image;
   };
   image_ = QImage();
   frame_ = QImage();
@@ -100,9 +105,21 @@ QRect VtlWindow::PreviewBox(const PreviewLine& line) const {
   return QRect(QPoint(x0 - 1, y0 - 1), QPoint(x1 + 1, y1 + 1)) & image_.rect();
 }
 
+QRect VtlWindow::ToWindow(const QRect& pixels) const {
+  return QRectF(pixels.x() / ratio_, pixels.y() / ratio_, pixels.width() / ratio_,
+                pixels.height() / ratio_)
+      .toAlignedRect();
+}
+
+QRect VtlWindow::ToPixels(const QRect& window) const {
+  return QRectF(window.x() * ratio_, window.y() * ratio_, window.width() * ratio_,
+                window.height() * ratio_)
+      .toAlignedRect();
+}
+
 void VtlWindow::AskForPreviewPaint() {
   if (previewChanged_.isEmpty()) return;
-  update(previewChanged_);
+  update(ToWindow(previewChanged_));
   previewChanged_ = QRect();
 }
 
@@ -136,22 +153,26 @@ void VtlWindow::SetBackgroundColor(Color color) {
   setPalette(p);
 }
 
+// The centre of the device pixel under the position, in a window of that many device pixels.
 float VtlWindow::UnitsX(double px) const {
-  return width() > 0 ? static_cast<float>((px + 0.5) * kDesignUnits / width()) : 0.0f;
+  const int across = qRound(width() * ratio_);
+  return across > 0 ? static_cast<float>((px * ratio_ + 0.5) * kDesignUnits / across) : 0.0f;
 }
 
 float VtlWindow::UnitsY(double py) const {
-  return height() > 0 ? static_cast<float>((py + 0.5) * kDesignUnits / height()) : 0.0f;
+  const int down = qRound(height() * ratio_);
+  return down > 0 ? static_cast<float>((py * ratio_ + 0.5) * kDesignUnits / down) : 0.0f;
 }
 
 void VtlWindow::paintEvent(QPaintEvent* event) {
   drawnSinceRepaint_ = false;
   sinceRepaint_.restart();
   QPainter painter(this);
-  const QRect part = event->rect() & image_.rect();
+  // The part to paint in the image's own pixels, which are the device's.
+  const QRect part = ToPixels(event->rect()) & image_.rect();
   if (part.isEmpty()) return;
   if (surface_.LastShownPreviewLine() == 0) {
-    painter.drawImage(part, image_, part);
+    painter.drawImage(ShownAt(part), image_, part);
     return;
   }
   PaintWithPreview(painter, part);
@@ -258,13 +279,22 @@ void VtlWindow::PaintWithPreview(QPainter& painter, const QRect& part) {
                      surface_.PixelY(line.y1), surface_.PixelX(line.x2), surface_.PixelY(line.y2),
                      ToPixel(line.color));
     }
-    painter.drawImage(rows, frame_, rows);
+    painter.drawImage(ShownAt(rows), frame_, rows);
   }
 }
 
 void VtlWindow::resizeEvent(QResizeEvent*) {
   AdoptImage(size());
   emit resized();
+}
+
+bool VtlWindow::event(QEvent* event) {
+  // Moved to a screen of another density: the image takes its pixels and the design is redrawn.
+  if (event->type() == QEvent::ScreenChangeInternal && devicePixelRatioF() != ratio_) {
+    AdoptImage(size());
+    emit resized();
+  }
+  return QWidget::event(event);
 }
 
 void VtlWindow::mousePressEvent(QMouseEvent* event) {

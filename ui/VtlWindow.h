@@ -33,7 +33,8 @@ class VtlWindow : public QWidget, public DrawingSurface {
   // With nothing drawn since the last paint it does nothing at all.
   void Refresh() override;
 
-  // A copy of the retained image: the renderer keeps writing into the window's own pixels.
+  // A copy of the retained image, one pixel per device pixel: the renderer keeps writing into the
+  // window's own pixels.
   QImage Picture() const { return image_.copy(); }
   const PixelSurface& Surface() const { return surface_; }
   // Line shape Pline(index), 1..198.
@@ -41,7 +42,7 @@ class VtlWindow : public QWidget, public DrawingSurface {
 
   void SetBackgroundColor(Color color);
 
-  // Window units of a position in pixels (the centre of the pixel).
+  // Window units of a position in the window's own pixels (the centre of the device pixel there).
   float UnitsX(double px) const;
   float UnitsY(double py) const;
 
@@ -62,15 +63,24 @@ class VtlWindow : public QWidget, public DrawingSurface {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
   bool focusNextPrevChild(bool) override { return false; }  // Tab is a key like any other
 
  private:
   // Makes the retained image (and the frame the preview is painted in) for a client area of
-  // this size; the one place where their pixels are allocated.
+  // this size, one pixel per device pixel; the one place where their pixels are allocated.
   void AdoptImage(const QSize& size);
   void Drawn();
   // The pixels a preview line covers, widened by one, within the image.
   QRect PreviewBox(const PreviewLine& line) const;
+  // Device pixels of the image to the window's own pixels, and back, rounded outwards.
+  QRect ToWindow(const QRect& pixels) const;
+  QRect ToPixels(const QRect& window) const;
+  // Where pixels of the image lie in the window, exactly.
+  QRectF ShownAt(const QRect& pixels) const {
+    return QRectF(pixels.x() / ratio_, pixels.y() / ratio_, pixels.width() / ratio_,
+                  pixels.height() / ratio_);
+  }
   void AskForPreviewPaint();
   void PaintWithPreview(QPainter& painter, const QRect& part);
 
@@ -78,6 +88,7 @@ class VtlWindow : public QWidget, public DrawingSurface {
   // picture of the program has (core/PixelImage.h): no window width is slow to draw at.
   PixelImage pixels_{0, 0};
   QImage image_;
+  double ratio_ = 1;  // the image's device pixels per pixel of the window
   // The picture with the preview lines drawn over it, as the window shows it.
   PixelImage framePixels_{0, 0};
   QImage frame_;

@@ -2,6 +2,7 @@
 // text. No files and no windows here.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,10 @@
 
 namespace vortalis {
 
+// Far above the largest design the writer makes (33 layers of 4096 points, about 12 MB): the
+// window and the command-line tool refuse larger files at once, before reading any of it.
+constexpr std::size_t kMaxDesignFileBytes = std::size_t{64} << 20;
+
 // The whole file: the header line, points 1..CurrentPoint of layer 0, then every composite layer
 // in use with its header line and points. CR LF line ends.
 std::string WriteDesignText(const DesignStore& store);
@@ -19,13 +24,21 @@ struct DesignReadResult {
   bool ok = false;
   int line = 0;        // where reading failed
   std::string reason;  // what is wrong there, in a few words
+  // The line of a complete layer header holding a number too large for its field: reading ended
+  // there, the pieces before it are kept, and the user must be told. 0 when nothing was left out.
+  int misfitLine = 0;
 };
 
+inline constexpr const char* kMisfitHeaderText =
+    "a layer header holds a number too large for its field; the pieces from there on are left "
+    "out";
+
 // Replaces the design in the store with the one in the text: header, reset of the link tables,
-// layer 0's points, then layers while any character is left (a layer header that cannot be read
-// ends reading quietly). On success LayerCount(0) and HighestPoint equal CurrentPoint: nothing
-// to redo. On failure the store may hold part of the text; callers clear it.
-// Never stores a value outside the tables. Does not touch windows, names or Modified.
+// layer 0's points, then layers while any character is left (a layer header cut short by the
+// end of the text ends reading quietly; one holding a number too large ends it with misfitLine). On
+// success LayerCount(0) and HighestPoint equal CurrentPoint: nothing to redo. On failure the store
+// may hold part of the text; callers clear it. Never stores a value outside the tables. Does not
+// touch windows, names or Modified.
 DesignReadResult ReadDesignText(std::string_view text, DesignStore& store);
 
 // One layer header line, as the file gives it.
@@ -36,11 +49,11 @@ struct LayerHeader {
   int line = 0;  // where the header begins
 };
 
-enum class LayerHeaderRead {
-  Read,
-  Ended,    // the file ends in it, or a number does not fit its field: the design is complete
-  Damaged,  // text that is no number, or an empty field: the read fails
-};
+// Read; Ended: the file ends in it, the design is complete; Misfit: all five fields are there,
+// but a number does not fit its field, reading ends; Damaged: text that is no number, or an
+// empty field, the read fails.
+using LayerHeaderRead = RecordRead;
+// Sets `header` when Read; otherwise only its line.
 LayerHeaderRead ReadLayerHeader(FieldReader& fields, LayerHeader& header);
 
 // What puts a layer header outside the tables (layer 1..32, parent 0..32, anchor and count

@@ -70,17 +70,17 @@ bool SkipPointRecord(FieldReader& fields) {
 
 LayerHeaderRead ReadLayerHeader(FieldReader& fields, LayerHeader& h) {
   LayerHeader read;
-  const bool first = fields.ReadInt16(read.layer);
-  read.line = fields.Line();
-  if (first && fields.ReadInt16(read.parent) && fields.ReadInt16(read.anchor) &&
-      fields.ReadFloat(read.scale) && fields.ReadInt16(read.count)) {
-    h = read;
-    return LayerHeaderRead::Read;
-  }
-  const FieldError error = fields.LastError();
-  return (error == FieldError::EndOfText || error == FieldError::DoesNotFit)
-             ? LayerHeaderRead::Ended
-             : LayerHeaderRead::Damaged;
+  const LayerHeaderRead outcome = fields.ReadRecord(
+      [&] {
+        const bool ok = fields.ReadInt16(read.layer);
+        read.line = fields.Line();
+        return ok;
+      },
+      [&] { return fields.ReadInt16(read.parent); }, [&] { return fields.ReadInt16(read.anchor); },
+      [&] { return fields.ReadFloat(read.scale); }, [&] { return fields.ReadInt16(read.count); });
+  if (outcome == LayerHeaderRead::Read) h = read;
+  h.line = read.line;
+  return outcome;
 }
 
 const char* LayerHeaderFault(const LayerHeader& h) {
@@ -95,6 +95,7 @@ DesignReadResult ReadDesignText(std::string_view text, DesignStore& s) {
   FieldReader fields(text);
   std::int16_t count;
   Color background;
+  int misfitLine = 0;
   if (!fields.ReadInt16(count)) return FieldFailed(fields, "the header's point count");
   if (count < 0 || count > kMaxPoint) return Failed(fields.Line(), "point count outside 0..4096");
   if (!fields.ReadInt32(background)) return FieldFailed(fields, "the header's background colour");
@@ -110,6 +111,10 @@ DesignReadResult ReadDesignText(std::string_view text, DesignStore& s) {
     LayerHeader h;
     const LayerHeaderRead outcome = ReadLayerHeader(fields, h);
     if (outcome == LayerHeaderRead::Ended) break;
+    if (outcome == LayerHeaderRead::Misfit) {
+      misfitLine = h.line;
+      break;
+    }
     if (outcome == LayerHeaderRead::Damaged) return FieldFailed(fields, "a layer header");
     if (const char* fault = LayerHeaderFault(h)) return Failed(h.line, fault);
     s.LayerCount[h.layer] = h.count;
@@ -126,7 +131,7 @@ DesignReadResult ReadDesignText(std::string_view text, DesignStore& s) {
   }
 
   s.LayerCount[0] = s.HighestPoint = s.CurrentPoint;
-  return {true, fields.Line(), {}};
+  return {true, fields.Line(), {}, misfitLine};
 }
 
 }  // namespace vortalis

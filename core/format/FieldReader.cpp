@@ -83,7 +83,21 @@ FieldError ParseFloat(std::string_view field, float& value) {
 
 }  // namespace
 
-FieldReader::FieldReader(std::string_view text) : text_(text) {}
+// What carries no design: a UTF-8 byte-order mark before the text, as some editors write, and a
+// tail of NULs, Ctrl-Z (old editors end text files with one), blanks and separators after it.
+std::string_view DesignTextProper(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  std::size_t end = text.size();
+  while (end > 0) {
+    const char c = text[end - 1];
+    if (!IsBlank(c) && c != ',' && c != '\0' && c != '\x1A') break;
+    --end;
+  }
+  return text.substr(0, end);
+}
+
+FieldReader::FieldReader(std::string_view text) : text_(DesignTextProper(text)) {}
 
 [[gnu::always_inline]] inline void FieldReader::SkipBlanks() {
   // On locals: stores through the text could otherwise alias the members on every character.
@@ -169,6 +183,16 @@ bool FieldReader::ReadFieldText(std::string& text) {
   std::string_view field;
   if (!NextField(field)) return false;
   text.assign(field);
+  return true;
+}
+
+bool FieldReader::RecordCompletes(int count) {
+  const FieldError misfit = error_;
+  for (int i = 0; i < count; ++i) {
+    std::string_view field;
+    if (!NextField(field) && error_ == FieldError::EndOfText) return false;
+  }
+  error_ = misfit;
   return true;
 }
 

@@ -18,12 +18,19 @@ enum class FieldError {
   DoesNotFit,  // a number, but too large for the field, or not whole for an integer field
 };
 
+// The part of a file's text that holds the design: without a byte-order mark at the start, and
+// without the NULs, Ctrl-Z, blanks and separators that may follow the last line.
+std::string_view DesignTextProper(std::string_view text);
+
+enum class RecordRead { Read, Ended, Misfit, Damaged };
+
 // Integer fields take whole numbers in any decimal form ("5", "5.0", "5E0"); the program's own
 // writer only ever writes plain digits. Float fields take any decimal number with or without a
 // zero before the point and with or without an exponent; a value below a float's range reads as
 // the nearest float, often zero. Blanks are spaces, tabs and line ends (CR LF, LF or CR alone).
 class FieldReader {
  public:
+  // Reads the text proper: see DesignTextProper.
   explicit FieldReader(std::string_view text);
 
   // Each returns false, and leaves `value` alone, when the text ends before a field, the field
@@ -33,6 +40,25 @@ class FieldReader {
   bool ReadFloat(float& value);
   // The next field's text, unconverted (a piece's scale is converted later).
   bool ReadFieldText(std::string& text);
+
+  // Reads the fields of one record, each by its own call, in order, and says how that went: a
+  // record cut short by the end of the text Ended; one whose fields are all there but hold a
+  // number too large for its field is a Misfit (reading moves past the rest of it); any other
+  // fault is Damaged.
+  template <typename... Field>
+  RecordRead ReadRecord(Field... field) {
+    int taken = 0;
+    if (((field() ? (++taken, true) : false) && ...)) return RecordRead::Read;
+    switch (error_) {
+      case FieldError::EndOfText:
+        return RecordRead::Ended;
+      case FieldError::DoesNotFit:
+        return RecordCompletes(static_cast<int>(sizeof...(Field)) - 1 - taken) ? RecordRead::Misfit
+                                                                               : RecordRead::Ended;
+      default:
+        return RecordRead::Damaged;
+    }
+  }
 
   // True while any character, a blank included, is left.
   bool AnyCharacterLeft() const;
@@ -54,6 +80,9 @@ class FieldReader {
   void SkipBlanks();
   // Records the outcome of a field; true when it was read.
   bool Settle(FieldError error);
+  // After a field that does not fit: whether the `count` fields that complete its record are
+  // there, moving past them.
+  bool RecordCompletes(int count);
 
   std::string_view text_;
   std::size_t pos_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace vortalis {
@@ -38,12 +39,23 @@ void FreeLayers(DesignStore& s, std::uint64_t layers) {
   for (int layer = 1; layer <= kMaxLayer; ++layer) {
     if (!Named(layers, layer)) continue;
     s.LayerCount[layer] = 0;
-    std::fill_n(s.PointLink[layer], kPointRows, std::int16_t{0});
+    std::memset(s.PointLink[layer], 0, sizeof s.PointLink[layer]);
   }
-  // One pass over every link of the tables, whatever the number of layers freed.
+  // One pass over every link of the tables, whatever the number of layers freed. Nearly all
+  // links are 0, so they are looked at four to a word and a word of zeros is passed over.
   std::int16_t* links = &s.PointLink[0][0];
-  for (std::int16_t* link = links; link != links + kLayers * kPointRows; ++link) {
-    if (Named(layers, *link)) *link = 0;
+  constexpr std::size_t kLinks = sizeof s.PointLink / sizeof links[0];
+  std::size_t i = 0;
+  for (; i + 4 <= kLinks; i += 4) {
+    std::uint64_t word;
+    std::memcpy(&word, links + i, sizeof word);
+    if (word == 0) continue;
+    for (std::size_t k = i; k < i + 4; ++k) {
+      if (Named(layers, links[k])) links[k] = 0;
+    }
+  }
+  for (; i < kLinks; ++i) {
+    if (Named(layers, links[i])) links[i] = 0;
   }
   // A link under a free number may name a piece that hangs elsewhere; what hangs here is what
   // names a freed layer as its parent.

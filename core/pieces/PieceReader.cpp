@@ -16,11 +16,28 @@ namespace {
 struct PieceLayerHeader {
   std::int16_t layer = 0, parent = 0, anchor = 0, count = 0;
   std::string scale;
+  int line = 0;  // where the header begins
 };
 
-bool ReadLayerHeader(FieldReader& fields, PieceLayerHeader& h) {
-  return fields.ReadInt16(h.layer) && fields.ReadInt16(h.parent) && fields.ReadInt16(h.anchor) &&
-         fields.ReadFieldText(h.scale) && fields.ReadInt16(h.count);
+// A header cut short by the end of the file, or one that cannot be read, ends the file quietly;
+// one whose five fields are all there but hold a number too large for its field ends it too,
+// and the user is told.
+RecordRead ReadLayerHeader(FieldReader& fields, PieceLayerHeader& h) {
+  return fields.ReadRecord(
+      [&] {
+        const bool ok = fields.ReadInt16(h.layer);
+        h.line = fields.Line();
+        return ok;
+      },
+      [&] { return fields.ReadInt16(h.parent); }, [&] { return fields.ReadInt16(h.anchor); },
+      [&] { return fields.ReadFieldText(h.scale); }, [&] { return fields.ReadInt16(h.count); });
+}
+
+// A scale written as a number too large for a 32-bit float, the way the design reader sees it.
+bool ScaleBeyondFloat(const std::string& scale) {
+  FieldReader field(scale);
+  float value = 0;
+  return !field.ReadFloat(value) && field.LastError() == FieldError::DoesNotFit;
 }
 
 // The file's own numbers must name its own tables: pieces 1..32 on layers 0..32.
@@ -57,21 +74,27 @@ void CleanFreeLayersAbove(DesignStore& s, int committed) {
 }
 
 // The file's pieces, while any character is left. False on a failed read.
-bool ReadFileLayers(DesignStore& s, FieldReader& fields, int& layersRefused) {
+bool ReadFileLayers(DesignStore& s, FieldReader& fields, PieceReadResult& result) {
   while (fields.AnyCharacterLeft()) {
     PieceLayerHeader h;
-    if (!ReadLayerHeader(fields, h)) return true;  // a cut-short header ends the file quietly
+    const RecordRead header = ReadLayerHeader(fields, h);
+    if (header == RecordRead::Misfit) result.misfitLine = h.line;
+    if (header != RecordRead::Read) return true;
     if (!InFileTables(h)) return false;
     const int layer = s.CommittedLayers + h.layer + 1;
     const int parent = s.CommittedLayers + h.parent + 1;
     // A piece whose parent was left out is left out too.
     if (CheckLayerCapacity(std::max(layer, parent))) {
-      ++layersRefused;
+      ++result.layersRefused;
       if (!SkipLayerPoints(fields, h.count)) return false;
       continue;
     }
     float scale = 0;
-    if (!ReadSizeText(h.scale, scale)) return false;
+    if (!ReadSizeText(h.scale, scale)) {
+      if (!ScaleBeyondFloat(h.scale)) return false;
+      result.misfitLine = h.line;
+      return true;
+    }
     if (s.LayerInUse(layer)) return false;  // a layer given twice: a damaged file
     s.LastLayer = std::max<std::int16_t>(s.LastLayer, static_cast<std::int16_t>(layer));
     s.LayerCount[layer] = h.count;
@@ -114,8 +137,7 @@ PieceReadResult ReadPieceText(DesignStore& s, std::string_view text, const std::
   s.LayerScale[piece] = scale;
   HangPiece(s, piece, 0, s.CurrentPoint);
 
-  const bool read =
-      ReadLayerPoints(fields, s, piece, count) && ReadFileLayers(s, fields, result.layersRefused);
+  const bool read = ReadLayerPoints(fields, s, piece, count) && ReadFileLayers(s, fields, result);
   CleanFreeLayersAbove(s, s.CommittedLayers);  // a layer left empty must not keep a link
   return read ? result : failed();
 }

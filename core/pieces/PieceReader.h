@@ -19,6 +19,9 @@ enum class PieceRead { Done, Failed };
 struct PieceReadResult {
   PieceRead outcome = PieceRead::Done;
   int layersRefused = 0;  // layers left out for want of room, in the order met
+  // The line of a complete layer header holding a number too large for its field: reading ended
+  // there and the layers before it are kept, but the user must be told. 0 when none.
+  int misfitLine = 0;
 };
 
 // Reads `text` into the store. `sizeText` is the size box's text, taken as the piece's scale.

@@ -24,7 +24,6 @@ TEST(QuitAfterStart, TheProgramClosesCleanlyAfterItsFirstFrame) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_QPA_PLATFORM", "offscreen");
   environment.insert("VORTALIS_QUIT_AFTER_START", "1");
-  environment.insert("XDG_CACHE_HOME", folder.path());  // no recovery file of anyone's
   program.setProcessEnvironment(environment);
   program.start(QStringLiteral(VORTALIS_BINARY_DIR "/vortalis"), {design});
 

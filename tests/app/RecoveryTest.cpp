@@ -1,25 +1,49 @@
-// The recovery file: written after every change, removed on a clean exit or once the design is
-// saved, and offered back at the next start after a crash.
+// The recovery file: each running copy writes its own after every change, removes it on a clean
+// exit or once the design is saved, and a later start offers back only what copies that no
+// longer run left behind.
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstdio>
 
 #include "core/format/DesignText.h"
 #include "files/DesignFile.h"
 #include "files/Recovery.h"
+#include "files/WholeFile.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesignSamples.h"
+#include "ui/QtText.h"
 
 namespace vortalis {
 namespace {
 
-bool RecoveryFileExists() {
-  return QFile::exists(QString::fromStdString(RecoveryFilePath()));
+// The recovery files of the state folder, temporary ones included.
+QStringList RecoveryFiles() {
+  return QDir(Q(RecoveryFolder())).entryList(QDir::Files | QDir::Hidden);
+}
+
+std::string Bytes(const std::string& path) {
+  std::string text;
+  return ReadWholeFile(path, text) ? text : "(unreadable)";
+}
+
+// The design a recovery file holds.
+std::unique_ptr<DesignStore> DesignKeptIn(const std::string& path) {
+  auto kept = NewStore();
+  RecoveryRecord record;
+  EXPECT_TRUE(ReadRecoveryText(Bytes(path), record)) << path;
+  EXPECT_TRUE(ReadDesignText(record.designText, *kept).ok) << path;
+  return kept;
 }
 
 // The design as the file format keeps it (positions to seven significant digits).
@@ -29,51 +53,102 @@ std::unique_ptr<DesignStore> AsSaved(const DesignStore& store) {
   return saved;
 }
 
+// A design text of `points` points.
+std::string DesignOf(int points) {
+  auto store = NewStore();
+  for (int i = 1; i <= points; ++i) {
+    PutPoint(*store, 0, i, 100.0f * i, -40.0f * i, 6, 255, kFalse, kTrue);
+  }
+  store->CurrentPoint = store->LayerCount[0] = static_cast<std::int16_t>(points);
+  return WriteDesignText(*store);
+}
+
+// What a copy that crashed leaves behind: its recovery file, with no lock held on it any more.
+std::string PlantOrphan(const std::string& protects, int points) {
+  RecoveryRecord record;
+  if (!protects.empty()) record.protects = record.savePath = record.loadPath = protects;
+  record.designText = DesignOf(points);
+  LockedFile file;
+  EXPECT_TRUE(file.Replace(RecoveryFolder(), RecoveryText(record)));
+  return file.Path();
+}
+
+// Makes an orphan look as old as `secondsAgo`, so that "newest first" has an order to keep.
+void AgeFile(const std::string& path, int secondsAgo) {
+  const timespec when{::time(nullptr) - secondsAgo, 0};
+  const timespec times[2] = {when, when};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+int RecoveryQuestions(const ScriptedServices& services) {
+  int count = 0;
+  for (const RecordedMessage& message : services.messages)
+    count += message.text == kRecoveryQuestion;
+  return count;
+}
+
 class RecoveryTest : public AppFixture {
  protected:
   void DrawFivePoints() {
     store().PenColor = 0xFFFFFF;  // white on black, so the strokes show
     for (int i = 0; i < 5; ++i) PlacePointAt(60 + 40 * i, 100 + 17 * i);
   }
+  // A crash: the copy ends without its clean exit.
+  void Crash() {
+    app.reset();
+    services = ScriptedServices();
+  }
+
+  QTemporaryDir dir;
 };
 
 TEST_F(RecoveryTest, EveryStrokeKeepsTheDesignInTheRecoveryFile) {
   Start();
-  EXPECT_FALSE(RecoveryFileExists());
+  EXPECT_TRUE(RecoveryFiles().isEmpty());
   DrawFivePoints();
-  ASSERT_TRUE(RecoveryFileExists());
-  QFile file(QString::fromStdString(RecoveryFilePath()));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  auto kept = NewStore();
-  const QByteArray text = file.readAll();
-  ASSERT_TRUE(ReadDesignText(std::string_view(text.constData(), text.size()), *kept).ok);
-  EXPECT_EQ(FirstDifference(*AsSaved(store()), *kept), "");
+  ASSERT_EQ(RecoveryFiles().size(), 1);
+  const std::string path = app->recovery.file.Path();
+  EXPECT_EQ(FirstDifference(*AsSaved(store()), *DesignKeptIn(path)), "");
 
   Click(app->Status.UndoIt);  // an undo is a change too
-  file.close();
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray after = file.readAll();
-  ASSERT_TRUE(ReadDesignText(std::string_view(after.constData(), after.size()), *kept).ok);
-  EXPECT_EQ(kept->CurrentPoint, 4);
+  EXPECT_EQ(DesignKeptIn(path)->CurrentPoint, 4);
+  EXPECT_EQ(RecoveryFiles().size(), 1) << "one file of its own, replaced whole";
+}
+
+TEST_F(RecoveryTest, TheFileIsTheCopysOwnOnlyItsOwnerMayReadItAndItIsLockedWhileTheCopyRuns) {
+  Start();
+  DrawFivePoints();
+  const std::string path = app->recovery.file.Path();
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(Q(path).section('/', 0, -2).toStdString(), RecoveryFolder());
+
+  const int other = ::open(path.c_str(), O_RDONLY);
+  ASSERT_GE(other, 0);
+  EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0) << "another copy could take it";
+  EXPECT_EQ(errno, EWOULDBLOCK);
+  app.reset();  // the copy ends however it ends: the lock goes with it
+  EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+  ::close(other);
 }
 
 TEST_F(RecoveryTest, ACleanExitAndASavedDesignLeaveNoRecoveryFile) {
   Start();
   DrawFivePoints();
-  ASSERT_TRUE(RecoveryFileExists());
-  QTemporaryDir dir;
+  ASSERT_FALSE(RecoveryFiles().isEmpty());
   store().SavePath = (dir.path() + "/kept.vtl").toStdString();
   Logical failure = kFalse;
   WriteDesignFile(*app, failure);
   ASSERT_EQ(failure, kFalse);
   UpdateRecovery(*app);
-  EXPECT_FALSE(RecoveryFileExists());
+  EXPECT_TRUE(RecoveryFiles().isEmpty());
 
   PlacePointAt(200, 200);
-  ASSERT_TRUE(RecoveryFileExists());
+  ASSERT_FALSE(RecoveryFiles().isEmpty());
   services.messageAnswers = {MessageAnswer::No};  // exit without saving
   EXPECT_TRUE(app->Vtl.close());
-  EXPECT_FALSE(RecoveryFileExists());
+  EXPECT_TRUE(RecoveryFiles().isEmpty());
 }
 
 TEST_F(RecoveryTest, AfterACrashYesBringsTheDesignBackAsUnsaved) {
@@ -81,46 +156,304 @@ TEST_F(RecoveryTest, AfterACrashYesBringsTheDesignBackAsUnsaved) {
   DrawFivePoints();
   auto drawn = AsSaved(store());
   const QImage picture = app->Vtl.Picture();
-  app.reset();  // no clean exit: the file stays behind
+  Crash();
 
-  services.messages.clear();
   services.messageAnswers = {MessageAnswer::Yes};
   Start();
   ASSERT_FALSE(services.messages.empty());
   EXPECT_EQ(services.messages[0].text, kRecoveryQuestion);
+  EXPECT_EQ(services.messages[0].title, "Vortalis");
   EXPECT_EQ(services.messages[0].buttons, MessageButtons::YesNo);
+  EXPECT_EQ(Q(services.messages[0].detail).section(',', 0, 0), "A design never saved");
   EXPECT_EQ(FirstDifference(*drawn, store()), "");
   EXPECT_TRUE(store().Modified);
   EXPECT_EQ(store().SavePath, kUntitled);
   // The picture shows it: the same pixels as drawing the points did.
   EXPECT_EQ(app->Vtl.Picture(), picture);
+  // Kept on as this copy's own, still recoverable should it crash again.
+  EXPECT_EQ(RecoveryFiles().size(), 1);
+  EXPECT_EQ(FirstDifference(*drawn, *DesignKeptIn(app->recovery.file.Path())), "");
 }
 
 TEST_F(RecoveryTest, AfterACrashNoRemovesTheFileAndStartsEmpty) {
   Start();
   DrawFivePoints();
-  app.reset();
+  Crash();
   services.messageAnswers = {MessageAnswer::No};
   Start();
-  EXPECT_FALSE(RecoveryFileExists());
+  EXPECT_TRUE(RecoveryFiles().isEmpty());
   EXPECT_EQ(store().CurrentPoint, 0);
 }
 
-// The real thing: a process that draws and is killed, then a new start that answers Yes. The
-// killed process is this test program started again on the test below, so it begins with a
-// clean slate rather than a fork of a process that already runs Qt.
+TEST_F(RecoveryTest, TheNamesComeBackSoTheSaveQuestionsYesWritesToTheSameFile) {
+  const std::string rose = (dir.path() + "/rose.vtl").toStdString();
+  services.dialogAnswers = {Chosen(rose)};
+  Start();
+  DrawFivePoints();
+  Click(app->Status.Save);
+  ASSERT_FALSE(store().Modified);
+  PlacePointAt(300, 250);
+  Crash();
+
+  services.messageAnswers = {MessageAnswer::Yes};
+  Start();
+  ASSERT_EQ(RecoveryQuestions(services), 1);
+  EXPECT_NE(services.messages[0].detail.find("Unsaved changes to " + rose), std::string::npos)
+      << services.messages[0].detail;
+  EXPECT_EQ(store().CurrentPoint, 6);
+  EXPECT_EQ(store().SavePath, rose);
+  EXPECT_EQ(store().SaveTitle, "Rose");
+
+  services.messageAnswers = {MessageAnswer::Yes};
+  EXPECT_TRUE(app->Vtl.close());
+  EXPECT_TRUE(services.dialogs.empty()) << "no Save dialog: straight to the file";
+  EXPECT_EQ(DesignKeptIn(rose)->CurrentPoint, 6);
+  EXPECT_TRUE(RecoveryFiles().isEmpty());
+}
+
+TEST_F(RecoveryTest, SeveralOrphansAreOfferedNewestFirstUntilOneIsTaken) {
+  const std::string older = PlantOrphan("", 2);
+  const std::string newer = PlantOrphan("", 3);
+  const std::string oldest = PlantOrphan("", 4);
+  AgeFile(older, 200);
+  AgeFile(newer, 100);
+  AgeFile(oldest, 300);
+
+  services.messageAnswers = {MessageAnswer::No, MessageAnswer::Yes};
+  Start();
+  EXPECT_EQ(RecoveryQuestions(services), 2);
+  EXPECT_EQ(store().CurrentPoint, 2) << "the second newest, after No to the newest";
+  EXPECT_FALSE(QFile::exists(Q(newer))) << "No removes it";
+  EXPECT_EQ(app->recovery.file.Path(), older) << "Yes makes it this copy's own";
+  EXPECT_TRUE(QFile::exists(Q(oldest))) << "the rest stay for a later start";
+  EXPECT_EQ(RecoveryFiles().size(), 2);
+}
+
+TEST_F(RecoveryTest, ADamagedRecoveryFileIsNotOfferedAndStaysWhereItIs) {
+  QDir().mkpath(Q(RecoveryFolder()));
+  const std::string damaged = RecoveryFolder() + "/recovery-damaged";
+  QFile file(Q(damaged));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("Vortalis recovery\nProtects=\n\n 3             0 \r\n 1 ");
+  file.close();
+
+  Start();
+  EXPECT_EQ(RecoveryQuestions(services), 0);
+  EXPECT_TRUE(QFile::exists(Q(damaged)));
+}
+
+// The file of the one place every copy once shared: offered once like any orphan, then gone.
+struct OldPlaceCase {
+  const char* label;
+  MessageAnswer answer;
+  int pointsAfter;
+};
+
+class OldPlaceTest : public RecoveryTest, public ::testing::WithParamInterface<OldPlaceCase> {};
+
+TEST_P(OldPlaceTest, TheOldRecoveryFileIsOfferedOnceThenRemoved) {
+  const std::string old = OldRecoveryFilePath();
+  ASSERT_TRUE(QDir().mkpath(Q(old).section('/', 0, -2)));
+  QFile file(Q(old));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray::fromStdString(DesignOf(4)));
+  file.close();
+
+  services.messageAnswers = {GetParam().answer};
+  Start();
+  EXPECT_EQ(RecoveryQuestions(services), 1);
+  EXPECT_EQ(store().CurrentPoint, GetParam().pointsAfter);
+  EXPECT_FALSE(QFile::exists(Q(old)));
+  // What was taken is kept in the new place from now on.
+  EXPECT_EQ(RecoveryFiles().size(), GetParam().answer == MessageAnswer::Yes ? 1 : 0);
+
+  Crash();
+  Start();
+  EXPECT_EQ(RecoveryQuestions(services), GetParam().answer == MessageAnswer::Yes ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OldPlaceTest,
+                         ::testing::Values(OldPlaceCase{"Yes", MessageAnswer::Yes, 4},
+                                           OldPlaceCase{"No", MessageAnswer::No, 0}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// A design named on the command line, with an orphan of another file or of that same file.
+struct NamedWithOrphanCase {
+  const char* label;
+  bool orphanOfTheSameFile;
+  MessageAnswer answer;
+  int points;  // the design shown afterwards: 5 on disk, 3 in the orphan
+  bool modified;
+  bool orphanKept;
+};
+
+class NamedWithOrphanTest : public RecoveryTest,
+                            public ::testing::WithParamInterface<NamedWithOrphanCase> {};
+
+TEST_P(NamedWithOrphanTest, OnlyAnOrphanOfTheSameFileIsOfferedFirst) {
+  const NamedWithOrphanCase& c = GetParam();
+  const std::string rose = (dir.path() + "/rose.vtl").toStdString();
+  const std::string other = (dir.path() + "/other.vtl").toStdString();
+  QFile file(Q(rose));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray::fromStdString(DesignOf(5)));
+  file.close();
+  const std::string orphan = PlantOrphan(c.orphanOfTheSameFile ? rose : other, 3);
+  const std::string orphanText = Bytes(orphan);
+
+  services.messageAnswers = {c.answer};
+  Start((dir.path() + "/ROSE").toStdString());  // the command-line forms find rose.vtl
+
+  EXPECT_EQ(RecoveryQuestions(services), c.orphanOfTheSameFile ? 1 : 0);
+  if (c.orphanOfTheSameFile) {
+    EXPECT_NE(services.messages[0].detail.find(rose), std::string::npos);
+  }
+  EXPECT_EQ(store().CurrentPoint, c.points);
+  EXPECT_EQ(store().Modified, c.modified);
+  // Either way the names are those of the file named.
+  EXPECT_EQ(store().LoadPath, rose);
+  EXPECT_EQ(store().SavePath, rose);
+  EXPECT_EQ(app->Vtl.windowTitle().toStdString(), "Vortalian Design: " + rose);
+  EXPECT_EQ(Bytes(rose), DesignOf(5)) << "the file on disk is not touched";
+  EXPECT_EQ(QFile::exists(Q(orphan)), c.orphanKept);
+  if (!c.orphanOfTheSameFile) {
+    EXPECT_EQ(Bytes(orphan), orphanText);
+  }
+  if (c.modified) {
+    EXPECT_EQ(app->recovery.file.Path(), orphan);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NamedWithOrphanTest,
+    ::testing::Values(NamedWithOrphanCase{"OrphanOfAnotherFileIsKept", false, MessageAnswer::Yes, 5,
+                                          false, true},
+                      NamedWithOrphanCase{"SameFileYesBringsTheChangesBack", true,
+                                          MessageAnswer::Yes, 3, true, true},
+                      NamedWithOrphanCase{"SameFileNoOpensTheFileAndRemovesTheOrphan", true,
+                                          MessageAnswer::No, 5, false, false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Two copies at once, for real: the first is this test program started again on the child test
+// below, so it begins with a clean slate rather than a fork of a process that already runs Qt.
+// It opens a design, draws seven points, says "ready" and waits to be killed.
 constexpr const char* kChildVariable = "VORTALIS_RECOVERY_CHILD";
+constexpr int kChildPoints = 7;
 
 void DrawSevenPoints(App& app) {
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < kChildPoints; ++i) {
     const QPoint at(50 + 30 * i, 90 + 9 * i);
     QTest::mousePress(&app.Vtl, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(&app.Vtl, Qt::LeftButton, Qt::NoModifier, at);
   }
 }
 
+void ExpectTheSevenPoints(App& app) {
+  ASSERT_EQ(app.store.CurrentPoint, kChildPoints);
+  for (int i = 0; i < kChildPoints; ++i) {
+    EXPECT_NEAR(app.store.PointX[0][i + 1], app.Vtl.UnitsX(50 + 30 * i) - 2902, 0.01) << i;
+    EXPECT_NEAR(app.store.PointY[0][i + 1], app.Vtl.UnitsY(90 + 9 * i) - 2902, 0.01) << i;
+  }
+}
+
+TEST(RecoveryChild, OpensADesignDrawsAndWaitsToBeKilled) {
+  const QByteArray design = qgetenv(kChildVariable);
+  if (design.isEmpty()) GTEST_SKIP() << "runs only as the first copy of a test of two";
+  EnsureApplication();
+  ScriptedServices services;
+  App app(services);
+  ConnectWindows(app);
+  Main(app, design.toStdString());
+  DrawSevenPoints(app);
+  std::printf("\nready\n");
+  std::fflush(stdout);
+  for (;;) ::pause();
+}
+
+struct SecondCopyCase {
+  const char* label;
+  std::deque<MessageAnswer> answers;  // to every question the second copy is asked
+  bool draws;
+};
+
+class TwoCopiesTest : public RecoveryTest, public ::testing::WithParamInterface<SecondCopyCase> {
+ protected:
+  void TearDown() override {
+    if (first.state() != QProcess::NotRunning) {
+      first.kill();
+      first.waitForFinished();
+    }
+    RecoveryTest::TearDown();
+  }
+  QProcess first;
+};
+
+TEST_P(TwoCopiesTest, TheSecondNeverTouchesTheFirstsFileAndAfterAKillItComesBack) {
+  const SecondCopyCase& c = GetParam();
+  const std::string firstDesign = (dir.path() + "/first.vtl").toStdString();
+  QFile design(Q(firstDesign));
+  ASSERT_TRUE(design.open(QIODevice::WriteOnly));
+  design.write(QByteArray::fromStdString(DesignOf(0)));
+  design.close();
+  // And the file of a copy that crashed earlier, which the second copy is asked about.
+  const std::string planted = PlantOrphan((dir.path() + "/planted.vtl").toStdString(), 2);
+
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(kChildVariable, Q(firstDesign));
+  first.setProcessEnvironment(environment);
+  first.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_filter=RecoveryChild.OpensADesignDrawsAndWaitsToBeKilled"});
+  QByteArray said;
+  while (!said.contains("\nready\n") && first.waitForReadyRead(30000)) said += first.readAll();
+  ASSERT_TRUE(said.contains("\nready\n")) << said.constData();
+
+  QStringList files = RecoveryFiles();
+  files.removeAll(Q(planted).section('/', -1));
+  ASSERT_EQ(files.size(), 1) << files.join(' ').toStdString();
+  const std::string firstsFile = RecoveryFolder() + "/" + files[0].toStdString();
+  const std::string firstsText = Bytes(firstsFile);
+
+  services.messageAnswers = c.answers;
+  Start();
+  ASSERT_EQ(RecoveryQuestions(services), 1) << "asked about the crashed copy's file only";
+  EXPECT_NE(services.messages[0].detail.find("planted.vtl"), std::string::npos);
+  if (c.draws) {
+    PlacePointAt(120, 80);
+    PlacePointAt(140, 60);
+  }
+  EXPECT_TRUE(app->Vtl.close());
+  EXPECT_EQ(Bytes(firstsFile), firstsText) << "the first copy's file is as it wrote it";
+  EXPECT_EQ(RecoveryFiles(), QStringList{files[0]}) << "the second's own file went at its exit";
+
+  first.kill();  // SIGKILL: no clean exit of any kind
+  ASSERT_TRUE(first.waitForFinished(30000));
+  EXPECT_EQ(first.exitStatus(), QProcess::CrashExit);
+
+  Crash();
+  services.messageAnswers = {MessageAnswer::Yes};
+  Start();
+  ASSERT_EQ(RecoveryQuestions(services), 1);
+  EXPECT_NE(services.messages[0].detail.find(firstDesign), std::string::npos);
+  ExpectTheSevenPoints(*app);
+  EXPECT_TRUE(store().Modified);
+  EXPECT_EQ(store().SavePath, firstDesign);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Second, TwoCopiesTest,
+    ::testing::Values(SecondCopyCase{"AnswersNo", {MessageAnswer::No, MessageAnswer::No}, true},
+                      SecondCopyCase{"AnswersYes", {MessageAnswer::Yes, MessageAnswer::Yes}, true},
+                      SecondCopyCase{"ExitsAtOnce", {}, false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// The same with fork and exec: a process that draws and is killed, then a new start that
+// answers Yes.
+constexpr const char* kKilledVariable = "VORTALIS_RECOVERY_KILLED";
+
 TEST(RecoveryAfterKill, DrawsAndIsKilled) {
-  if (qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP() << "runs only as the killed child";
+  if (qEnvironmentVariableIsEmpty(kKilledVariable)) {
+    GTEST_SKIP() << "runs only as the killed child";
+  }
   EnsureApplication();
   ScriptedServices services;
   App app(services);
@@ -131,12 +464,10 @@ TEST(RecoveryAfterKill, DrawsAndIsKilled) {
 }
 
 TEST(RecoveryAfterKill, AKilledProcessLosesNothing) {
-  QTemporaryDir cache;
-  qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    setenv(kChildVariable, "1", 1);
+    setenv(kKilledVariable, "1", 1);
     execl("/proc/self/exe", "test_app", "--gtest_filter=RecoveryAfterKill.DrawsAndIsKilled",
           static_cast<char*>(nullptr));
     _exit(127);
@@ -152,11 +483,7 @@ TEST(RecoveryAfterKill, AKilledProcessLosesNothing) {
   App app(services);
   ConnectWindows(app);
   Main(app, "");
-  ASSERT_EQ(app.store.CurrentPoint, 7);
-  for (int i = 0; i < 7; ++i) {
-    EXPECT_NEAR(app.store.PointX[0][i + 1], app.Vtl.UnitsX(50 + 30 * i) - 2902, 0.01) << i;
-    EXPECT_NEAR(app.store.PointY[0][i + 1], app.Vtl.UnitsY(90 + 9 * i) - 2902, 0.01) << i;
-  }
+  ExpectTheSevenPoints(app);
 }
 
 }  // namespace

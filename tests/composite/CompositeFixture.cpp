@@ -67,6 +67,9 @@ void CompositeFixture::SetUp() {
   folder = (std::filesystem::temp_directory_path() /
             ("vortaliscomposite" + std::to_string(getpid()) + "n" + std::to_string(++serial)))
                .string();
+  // A folder of that name can only be left by a process gone before whose number this one now
+  // has: its files must not show up here.
+  std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   Start();
 }

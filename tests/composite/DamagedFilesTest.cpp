@@ -9,7 +9,9 @@
 namespace vortalis {
 namespace {
 
-enum class Outcome { Read, Fails };
+// Told: read as far as a layer header holding a number too large for its field, whose pieces
+// and every later one are left out, with the file error message.
+enum class Outcome { Read, Told, Fails };
 
 struct DamagedFile {
   const char* name;
@@ -32,6 +34,30 @@ const DamagedFile kFiles[] = {
      Outcome::Read},
     {"TrailingBlankLines", kHeader + kTwoPoints + "\r\n\r\n   \r\n", Outcome::Read, Outcome::Read},
     {"LastLayerHeaderCutShort", kHeader + kTwoPoints + " 1  0  2 ", Outcome::Read, Outcome::Read},
+    {"ByteOrderMark", "\xEF\xBB\xBF" + kHeader + kTwoPoints + kPieceHeader + kPiecePoints,
+     Outcome::Read, Outcome::Read},
+    {"TrailingNuls", kHeader + kTwoPoints + kPieceHeader + kPiecePoints + std::string(64, '\0'),
+     Outcome::Read, Outcome::Read},
+    {"TrailingCtrlZ", kHeader + kTwoPoints + kPieceHeader + kPiecePoints + "\x1A", Outcome::Read,
+     Outcome::Read},
+    {"TrailingSeparators", kHeader + kTwoPoints + ", ,\t,\r\n,,\r\n", Outcome::Read, Outcome::Read},
+    {"NulsAndCtrlZAfterALineWithoutItsEnd",
+     kHeader + kTwoPoints + " 1  0  2  .25  1 \r\n 0  0  4  16711680  0  0" +
+         std::string("\0\0\x1A\0", 4),
+     Outcome::Read, Outcome::Read},
+    {"AnchorTooWide",
+     kHeader + kTwoPoints + kPieceHeader + kPiecePoints + " 2  0  99999  .5  1 \r\n" +
+         " 0  0  4  255  0  0 \r\n",
+     Outcome::Told, Outcome::Told},
+    {"ScaleBeyondAFloat",
+     kHeader + kTwoPoints + kPieceHeader + kPiecePoints + " 2  0  1  1e39  1 \r\n" +
+         " 0  0  4  255  0  0 \r\n",
+     Outcome::Told, Outcome::Told},
+    {"MisfitHeaderCutShort", kHeader + kTwoPoints + kPieceHeader + kPiecePoints + " 2  0  99999 ",
+     Outcome::Read, Outcome::Read},
+    {"NulInsideTheDesign",
+     kHeader + kTwoPoints + std::string("\0", 1) + kPieceHeader + kPiecePoints, Outcome::Fails,
+     Outcome::Read},
     {"Empty", "", Outcome::Fails, Outcome::Fails},
     {"EndsInsideTheDesign", kHeader + "-300  150  6  255  0 -1 \r\n", Outcome::Fails,
      Outcome::Fails},
@@ -76,10 +102,17 @@ TEST_P(DamagedFileTest, AsTheDesign) {
   services.messages.clear();
   store().LoadPath = path;
   ReadDesignFile(*app);
-  if (f.asDesign == Outcome::Read) {
-    EXPECT_FALSE(FileErrorShown());
+  if (f.asDesign != Outcome::Fails) {
+    EXPECT_EQ(FileErrorShown(), f.asDesign == Outcome::Told);
     EXPECT_EQ(store().LoadPath, path);
     EXPECT_GT(store().CurrentPoint, 0);
+    EXPECT_FALSE(store().Modified);
+    if (f.asDesign == Outcome::Told) {
+      // The pieces before the header that does not fit are kept and drawn.
+      EXPECT_EQ(store().CommittedLayers, 1);
+      EXPECT_EQ(store().LayerCount[1], 2);
+      EXPECT_EQ(store().LayerCount[2], 0);
+    }
   } else {
     EXPECT_TRUE(FileErrorShown());
     EXPECT_EQ(store().CurrentPoint, 0);
@@ -96,9 +129,15 @@ TEST_P(DamagedFileTest, AsAPiece) {
   services.messages.clear();
   LoadFile(path);
   EXPECT_TRUE(app->Compost.isVisible());  // the window stays for OK or Cancel either way
-  EXPECT_EQ(FileErrorShown(), f.asPiece == Outcome::Fails);
-  if (f.asPiece == Outcome::Read) {
+  EXPECT_EQ(FileErrorShown(), f.asPiece != Outcome::Read);
+  if (f.asPiece != Outcome::Fails) {
     EXPECT_GT(store().LayerCount[store().LastLayer], 0);
+    EXPECT_TRUE(app->Compost.windowTitle().startsWith("Composite: "));  // the read finished
+  }
+  if (f.asPiece == Outcome::Told) {
+    // The saved design and its first piece are in, the piece whose header does not fit is not.
+    EXPECT_EQ(store().LastLayer, store().CommittedLayers + 2);
+    EXPECT_EQ(store().LayerCount[store().LastLayer], 2);
   }
   // Cancel takes back whatever a failed read left.
   Click(app->Compost.CancelComp);

@@ -17,6 +17,7 @@
 #include "core/PixelSurface.h"
 #include "core/Raster.h"
 #include "core/Renderer.h"
+#include "core/StrokePlan.h"
 #include "core/format/DesignText.h"
 #include "tests/core/RecordingSurface.h"
 #include "tests/core/ReferenceWalk.h"
@@ -106,10 +107,16 @@ std::vector<Design> Designs() {
   designs.push_back({"sample", PutSampleDesign});
   designs.push_back({"pieces in pieces", PiecesInPieces});
   designs.push_back({"full layer", FullLayer});
-  // Cut in the middle of a point of layer 0, and in the middle of the pieces.
+  // Layer 0 alone over the budget, cut in the middle of one of its points; and pieces over it,
+  // whose deepest levels the plan leaves out.
   designs.push_back({"full layer over budget", FullLayer, 300'001});
   designs.push_back({"chained pieces over budget", ChainedPieces, 250'000});
   return designs;
+}
+
+// The budget as a drawing command spends it: planned level by level from the tables.
+void StartPlannedBudget(Renderer& renderer, const DesignStore& store, std::uint64_t budget) {
+  renderer.StartBudget(budget, PlanDesign(store, budget).deepestLevel);
 }
 
 // The plain walk: each copy worked out as it is drawn, each line walked pixel by pixel.
@@ -120,7 +127,7 @@ PixelImage Walked(DesignStore& store, int width, int height, std::uint64_t budge
   RecordingSurface recorder;
   Renderer renderer(store, recorder, WorkerPool::Shared());
   renderer.SetStrokeDelivery(StrokeDelivery::OneByOne);
-  renderer.StartBudget(budget);
+  StartPlannedBudget(renderer, store, budget);
   renderer.DrawDesign(DrawMode::Final);
   strokes = renderer.StrokesDrawn();
   const PixelSurface scale(image.Buffer());
@@ -161,10 +168,10 @@ TEST_P(ParallelPicture, IsThePictureOfThePlainWalkAtEverySizeAndThreadCount) {
       ASSERT_GT(surface.Tiles(), 1);
       Renderer renderer(*store, surface, pool);
       surface.Clear(store->BackgroundColor);
-      renderer.StartBudget(design.budget);
+      StartPlannedBudget(renderer, *store, design.budget);
       renderer.DrawDesign(DrawMode::Final);
       EXPECT_EQ(renderer.StrokesDrawn(), walkedStrokes);
-      EXPECT_EQ(renderer.BudgetExhausted(), design.budget != kStrokeBudget);
+      EXPECT_EQ(renderer.LeftSomethingOut(), design.budget != kStrokeBudget);
       int differing = 0;
       for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) differing += drawn.At(x, y) != walked.At(x, y);

@@ -1,9 +1,6 @@
 // WriteDesignFile over the real application: a save replaces the file whole, and a save that
 // fails, before writing or part-way through, leaves the old file exactly as it was.
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -12,8 +9,10 @@
 
 #include "core/format/DesignText.h"
 #include "files/DesignFile.h"
+#include "files/FileErrors.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesignSamples.h"
+#include "tests/support/RestrictedRun.h"
 
 namespace vortalis {
 namespace {
@@ -33,9 +32,9 @@ class DesignFileWrite : public AppFixture {
     Start();
     ASSERT_TRUE(dir.isValid());
     // Let an unprivileged user reach into the folder, for the save that runs as one.
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                      QFile::ExeOwner | QFile::ReadOther |
-                                                      QFile::ExeOther));
+    ASSERT_TRUE(OpenToEveryone(dir.path(), Writes::Refused));
+    ASSERT_TRUE(
+        QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::WriteOwner));
     PutDesignWithPieces(store());
     store().LayerCount[0] = 0;  // the write itself sets it
     store().Modified = true;
@@ -73,44 +72,21 @@ TEST_F(DesignFileWrite, SaveReplacesTheFileWithTheWholeDesign) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"rose.vtl"});
 }
 
-// Runs a step with the effective user nobody, so that permission bits stop a root test run too.
-void AsUnprivileged(const std::function<void()>& step) {
-  const uid_t was = ::geteuid();
-  if (was == 0) {
-    ASSERT_EQ(::seteuid(65534), 0);
-  }
-  step();
-  if (was == 0) {
-    ASSERT_EQ(::seteuid(0), 0);
-  }
-}
-
-// Runs a step where no file may grow beyond `bytes`; writing past it fails with EFBIG.
-void WithFileSizeLimit(rlim_t bytes, const std::function<void()>& step) {
-  rlimit was;
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
-  struct sigaction ignore = {}, previous = {};
-  ignore.sa_handler = SIG_IGN;
-  ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &previous), 0);
-  rlimit limited = was;
-  limited.rlim_cur = bytes;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-  step();
-  ::setrlimit(RLIMIT_FSIZE, &was);
-  ::sigaction(SIGXFSZ, &previous, nullptr);
-}
-
 TEST_F(DesignFileWrite, FailedSaveLeavesTheOldFileAndTheDesignUnsaved) {
   const struct {
     const char* name;
     QString folder;
     std::function<void(const std::function<void()>&)> around;
     bool oldFile, lockFolder;
+    std::string reason;  // as the detail of the message gives it
   } cases[] = {
-      {"into a folder that cannot be written", dir.filePath("locked"), AsUnprivileged, true, true},
+      {"into a folder that cannot be written", dir.filePath("locked"), AsUnprivileged, true, true,
+       "is read-only"},
       {"writing fails part-way", dir.filePath("full"),
-       [](const std::function<void()>& step) { WithFileSizeLimit(100, step); }, true, false},
-      {"into a folder that is a file", dir.filePath("plain/inside"), nullptr, false, false},
+       [](const std::function<void()>& step) { WithFileSizeLimit(100, step); }, true, false,
+       "File too large"},
+      {"into a folder that is a file", dir.filePath("plain/inside"), nullptr, false, false,
+       "Not a directory"},
   };
   ASSERT_GT(WriteDesignText(store()).size(), 100u);  // so the limit stops it part-way
   QFile plain(dir.filePath("plain"));
@@ -121,8 +97,7 @@ TEST_F(DesignFileWrite, FailedSaveLeavesTheOldFileAndTheDesignUnsaved) {
     SCOPED_TRACE(c.name);
     const QString path = c.oldFile ? PutOldFile(c.folder) : c.folder + "/rose.vtl";
     if (c.lockFolder) {
-      ASSERT_TRUE(QFile::setPermissions(
-          c.folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+      ASSERT_TRUE(OpenToEveryone(c.folder, Writes::Refused));
     }
     store().SavePath = path.toStdString();
     services.beeps = 0;
@@ -138,11 +113,18 @@ TEST_F(DesignFileWrite, FailedSaveLeavesTheOldFileAndTheDesignUnsaved) {
 
     EXPECT_EQ(failure, kTrue);
     EXPECT_EQ(services.beeps, 1);
-    EXPECT_TRUE(services.messages.empty());
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, kFileErrorText);
+    EXPECT_EQ(services.messages[0].title, "Vortalis Save Vortalis File");
+    EXPECT_EQ(services.messages[0].detail, path.toStdString() + ": " + c.reason);
+    services.messages.clear();
     EXPECT_TRUE(store().Modified);
-    EXPECT_EQ(store().LoadPath, store().SavePath);
-    EXPECT_EQ(store().DesignTitle, "Rose");
-    EXPECT_EQ(store().LoadDialogPath, "Rose.vtl");
+    // Nothing was saved, so no name changes.
+    EXPECT_EQ(store().SavePath, path.toStdString());
+    EXPECT_EQ(store().LoadPath, "elsewhere.vtl");
+    EXPECT_EQ(store().DesignTitle, "Other");
+    EXPECT_EQ(store().SaveTitle, "Rose");
+    EXPECT_EQ(store().LoadDialogPath, kUntitled);
     if (c.oldFile) {
       EXPECT_EQ(Bytes(path), kOldFile.toStdString());
       EXPECT_EQ(QDir(c.folder).entryList(QDir::Files), QStringList{"rose.vtl"});
@@ -150,6 +132,71 @@ TEST_F(DesignFileWrite, FailedSaveLeavesTheOldFileAndTheDesignUnsaved) {
     if (c.lockFolder)
       QFile::setPermissions(c.folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
+}
+
+}  // namespace
+}  // namespace vortalis
+
+namespace vortalis {
+namespace {
+
+TEST_F(DesignFileWrite, ASymbolicLinkIsWrittenThroughAndTheFileKeepsItsPermissions) {
+  const QString real = PutOldFile(dir.filePath("real"));
+  // Permissions no new file gets, whether made by mkstemp or under the usual mask.
+  const QFile::Permissions kept =
+      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadOther;
+  ASSERT_TRUE(QFile::setPermissions(real, kept));
+  const QString link = dir.filePath("link.vtl");
+  ASSERT_TRUE(QFile::link("real/rose.vtl", link));
+  store().SavePath = link.toStdString();
+  Logical failure = kFalse;
+
+  WriteDesignFile(*app, failure);
+
+  EXPECT_EQ(failure, kFalse);
+  EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+  EXPECT_EQ(Bytes(real), WriteDesignText(store()));
+  EXPECT_EQ(QFile::permissions(real), kept);
+  EXPECT_EQ(QDir(dir.filePath("real")).entryList(QDir::Files | QDir::Hidden),
+            QStringList{"rose.vtl"});
+}
+
+TEST_F(DesignFileWrite, AWritableFileInAFolderClosedToTheUserIsSavedWhereItIs) {
+  const QString folder = dir.filePath("closed");
+  const QString path = PutOldFile(folder);
+  ASSERT_TRUE(OpenToEveryone(path, Writes::Allowed));
+  ASSERT_TRUE(OpenToEveryone(folder, Writes::Refused));
+  struct stat before {};
+  ASSERT_EQ(::stat(path.toLocal8Bit().constData(), &before), 0);
+  store().SavePath = path.toStdString();
+  Logical failure = kFalse;
+
+  AsUnprivileged([&] { WriteDesignFile(*app, failure); });
+
+  EXPECT_EQ(failure, kFalse);
+  EXPECT_FALSE(store().Modified);
+  EXPECT_EQ(Bytes(path), WriteDesignText(store()));
+  struct stat after {};
+  ASSERT_EQ(::stat(path.toLocal8Bit().constData(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, written in place";
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"rose.vtl"});
+
+  // A write in place that cannot be done whole is told like any other, and the file is as it
+  // was: the room for the new text is claimed before anything is overwritten.
+  {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    old.write(kOldFile);
+  }
+  store().Modified = true;
+  failure = kFalse;
+  AsUnprivileged([&] { WithFileSizeLimit(100, [&] { WriteDesignFile(*app, failure); }); });
+
+  EXPECT_EQ(failure, kTrue);
+  EXPECT_TRUE(store().Modified);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].detail, path.toStdString() + ": File too large");
+  EXPECT_EQ(Bytes(path), kOldFile.toStdString());
 }
 
 }  // namespace

@@ -57,19 +57,46 @@ TEST_F(LoadCommandTest, OffersTheFirstDesignFileHereByItsOwnNameAndReadsIt) {
   EXPECT_EQ(app->Vtl.windowTitle(), "Vortalian Design: Myrose");
 }
 
-TEST_F(LoadCommandTest, NoDesignFileHereOffersABareExtensionAndCancelEmptiesTheTitle) {
+TEST_F(LoadCommandTest, NoDesignFileHereOffersThePatternAndCancelEmptiesTheTitle) {
   WriteDesign("notes.txt", 1);
   Start();
   Draw(2);
   Click(app->Status.LoadIt);
 
   ASSERT_EQ(services.dialogs.size(), 1u);
-  EXPECT_EQ(services.dialogs[0].fileName, ".vtl");
+  // No file named ".vtl" is there to offer.
+  EXPECT_EQ(services.dialogs[0].fileName, "*.vtl");
   EXPECT_EQ(services.beeps, 1);
   EXPECT_EQ(store().DesignTitle, "");
   EXPECT_EQ(store().CurrentPoint, 2);
   EXPECT_TRUE(store().Modified);
   EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(LoadCommandTest, TheOfferIsAFileThatIsThereInItsOwnFolderAndCaseOrThePattern) {
+  const std::string rose = WriteDesign("designs/rose.vtl", 3);
+  services.dialogAnswers.push_back(Chosen(rose));
+  Start();
+  Click(app->Status.LoadIt);
+  ASSERT_EQ(store().DesignTitle, "Rose");
+  Draw(1);
+  Click(app->Status.Save);    // cancelled: the names are made again from the title Rose
+  Click(app->Status.LoadIt);  // cancelled
+  ASSERT_EQ(services.dialogs.size(), 3u);
+  EXPECT_EQ(services.dialogs[2].fileName, rose) << "not Rose.vtl, which is not there";
+
+  // An offer in another letter case finds the one file that is there.
+  store().LoadDialogPath = Path("designs/ROSE.VTL");
+  Click(app->Status.LoadIt);
+  ASSERT_EQ(services.dialogs.size(), 4u);
+  EXPECT_EQ(services.dialogs[3].fileName, rose);
+
+  // The file gone, its folder's design files are offered.
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(rose)));
+  Click(app->Status.LoadIt);
+  ASSERT_EQ(services.dialogs.size(), 5u);
+  EXPECT_EQ(services.dialogs[4].fileName, Path("designs/*.vtl"));
+  EXPECT_EQ(store().CurrentPoint, 4) << "nothing was loaded over the design";
 }
 
 // Notes which window is active while a file dialog runs.

@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include "files/FileErrors.h"
 #include "files/PictureOutput.h"
 #include "tests/files/FileCommandsFixture.h"
 
@@ -40,16 +41,97 @@ TEST_F(PictureOutputTest, SaveBmpWritesThePicturesPixels) {
   EXPECT_EQ(services.beeps, 0);
 }
 
-TEST_F(PictureOutputTest, SaveBmpThatCannotBeWrittenBeepsAndKeepsTheName) {
+TEST_F(PictureOutputTest, SaveBmpThatCannotBeWrittenSaysSoAndKeepsTheName) {
   services.dialogAnswers.push_back(Chosen(Path("no/such/folder/pic.bmp")));
   Start();
   Draw(1);
   Click(app->Status.SaveBitMap);
 
   EXPECT_EQ(services.beeps, 1);
-  EXPECT_TRUE(services.messages.empty());
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, kFileErrorText);
+  EXPECT_EQ(services.messages[0].title, "Vortalis Save Bitmap File");
+  EXPECT_EQ(services.messages[0].detail,
+            Path("no/such/folder/pic.bmp") + ": No such file or directory");
   EXPECT_EQ(store().BitmapPath, Path("no/such/folder/pic.bmp"));
   EXPECT_TRUE(store().Modified);
+}
+
+// The PNG image the dialog offers beside the bitmap: chosen in its list of kinds or typed.
+struct PngCase {
+  const char* label;
+  const char* typed;
+  int filterIndex;  // 0 the bitmap, 1 the PNG image
+  const char* written;
+  const char* format;
+};
+
+std::ostream& operator<<(std::ostream& out, const PngCase& c) {
+  return out << c.label;
+}
+
+const PngCase kPngCases[] = {
+    {"PngChosenNameTypedBare", "pic", 1, "pic.png", "PNG"},
+    {"PngTyped", "pic.png", 0, "pic.png", "PNG"},
+    {"PngTypedInCapitals", "PIC.PNG", 0, "PIC.PNG", "PNG"},
+    {"BitmapByDefault", "pic", 0, "pic.bmp", "BMP"},
+    {"BitmapTypedWithPngChosen", "pic.bmp", 1, "pic.bmp", "BMP"},
+};
+
+class PngOutputTest : public FileCommandsFixture, public ::testing::WithParamInterface<PngCase> {};
+
+TEST_P(PngOutputTest, WritesTheKindChosenOrTyped) {
+  const PngCase& c = GetParam();
+  FileDialogResult answer = Chosen(Path(c.typed));
+  answer.filterIndex = c.filterIndex;
+  services.dialogAnswers.push_back(answer);
+  Start();
+  store().PenColor = 0x0000FFFF;
+  Draw(3);
+  Click(app->Status.SaveBitMap);
+
+  EXPECT_EQ(store().BitmapPath, Path(c.written));
+  QFile file(QString::fromStdString(Path(c.written)));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  const QByteArray magic = std::string(c.format) == "PNG" ? QByteArray("\x89PNG") : "BM";
+  EXPECT_EQ(bytes.left(magic.size()), magic);
+  QImage saved;
+  ASSERT_TRUE(saved.loadFromData(bytes, c.format));
+  EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) ==
+              app->Vtl.Picture().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(services.beeps, 0);
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(services.dialogs.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PngOutputTest, ::testing::ValuesIn(kPngCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(PictureOutputTest, AnotherKindOfPictureIsRefusedAndTheBitmapOffered) {
+  services.dialogAnswers.push_back(Chosen(Path("pic.jpg")));
+  services.dialogAnswers.push_back(Chosen(Path("pic.png")));
+  Start();
+  Draw(1);
+  Click(app->Status.SaveBitMap);
+
+  ASSERT_EQ(services.dialogs.size(), 2u);
+  EXPECT_EQ(services.dialogs[1].fileName, Path("Pic.bmp"));
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].title, "Vortalis Save Bitmap File");
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(Path("pic.png"))));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("pic.jpg"))));
+}
+
+TEST_F(PictureOutputTest, TheNextExportOffersThePngChosenLast) {
+  services.dialogAnswers.push_back(Chosen(Path("pic.png")));
+  Start();
+  Draw(1);
+  Click(app->Status.SaveBitMap);
+  Click(app->Status.SaveBitMap);  // cancelled
+
+  ASSERT_EQ(services.dialogs.size(), 2u);
+  EXPECT_EQ(services.dialogs[1].fileName, Path("pic.png"));
 }
 
 struct PrintCase {

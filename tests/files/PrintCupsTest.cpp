@@ -1,16 +1,19 @@
-// Printing for real: the Print button through Qt and a running CUPS to the cups-pdf printer.
-// The PDF it writes must hold the picture, as large as the page allows and centred. Skipped,
-// saying why, where no CUPS can be started here.
+// Printing for real: the Print button through Qt and a CUPS scheduler to a PDF printer. The
+// scheduler is the test's own, in a scratch folder and on a socket of its own, so nothing of the
+// machine's printing set-up or of anybody's home is touched, and no root is needed. The PDF it
+// writes must hold the picture, as large as the page allows and centred, drawn with fine sharp
+// lines where the design's records put them. Skipped, saying why, where CUPS is missing.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -19,8 +22,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
-#include <set>
 
 #include "app/App.h"
 #include "tests/support/AppFixture.h"
@@ -32,7 +36,8 @@ namespace {
 constexpr int kCommandTimeoutMs = 20000;
 constexpr int kPdfTimeoutMs = 60000;
 constexpr int kDpi = 30;  // pixels per inch of the rendered page
-const char* const kPpd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
+// A printer that takes PDF and hands it on as PDF, lines as lines.
+const char* const kPpd = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
 
 // Runs a program to its end, or kills it after the timeout. Returns its output, or nothing when
 // it failed.
@@ -53,87 +58,180 @@ std::optional<QString> RunTool(const QString& program, const QStringList& argume
   return output;
 }
 
-bool SchedulerRunning() {
-  const auto output = RunTool("lpstat", {"-r"});
-  return output && output->contains("scheduler is running");
+bool WriteText(const QString& path, const QString& text) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
 }
 
-// Where cups-pdf puts its files: its configured Out folder, ~/PDF, the anonymous folder.
-QStringList PdfFolders() {
-  QStringList folders{QDir::homePath() + "/PDF", "/var/spool/cups-pdf/ANONYMOUS"};
-  QFile conf("/etc/cups/cups-pdf.conf");
-  if (conf.open(QIODevice::ReadOnly)) {
-    for (const QString& line : QString::fromLocal8Bit(conf.readAll()).split('\n')) {
-      if (!line.startsWith("Out ")) continue;
-      folders << line.mid(4).trimmed().replace("${HOME}", QDir::homePath());
+// A CUPS scheduler of the test's own: its configuration, spool and logs in a scratch folder, a
+// socket there for the clients (CUPS_SERVER points this process and its children at it), and
+// one printer, "PDF", the default, that writes every job to out/print.pdf.
+class PrivateScheduler {
+ public:
+  // Empty when it runs; otherwise why not.
+  QString Start() {
+    for (const char* needed : {"/usr/sbin/cupsd", "/usr/sbin/lpadmin", kPpd}) {
+      if (!QFileInfo::exists(needed)) return QString(needed) + " is missing";
     }
-  }
-  return folders;
-}
-
-std::set<QString> PdfsNow() {
-  std::set<QString> pdfs;
-  for (const QString& folder : PdfFolders()) {
-    for (const QFileInfo& f : QDir(folder).entryInfoList({"*.pdf"}, QDir::Files)) {
-      pdfs.insert(f.absoluteFilePath());
+    if (!folder_.isValid()) return "no scratch folder";
+    const QString root = folder_.path();
+    for (const char* sub : {"etc", "spool", "tmp", "cache", "state", "log", "out"}) {
+      if (!QDir(root).mkpath(sub)) return "cannot make the scheduler's folders";
     }
-  }
-  return pdfs;
-}
-
-// A PDF that was not there before and has stopped growing, within the timeout.
-QString AwaitNewPdf(const std::set<QString>& before) {
-  QElapsedTimer clock;
-  clock.start();
-  qint64 lastSize = -1;
-  QString candidate;
-  while (clock.elapsed() < kPdfTimeoutMs) {
-    for (const QString& pdf : PdfsNow()) {
-      if (!before.count(pdf)) candidate = pdf;
+    // Run as root, the scheduler hands filters to the lp user, who must reach these.
+    QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                    QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                    QFile::ExeOther);
+    for (const char* shared : {"tmp", "out"}) {
+      if (!RunTool("chmod", {"1777", root + "/" + shared})) return "cannot open the folders";
     }
-    if (!candidate.isEmpty()) {
-      const qint64 size = QFileInfo(candidate).size();
-      if (size > 0 && size == lastSize) return candidate;
-      lastSize = size;
+    socket_ = root + "/cups.sock";
+    const QString conf = "Listen " + socket_ +
+                         "\nLogLevel warn\nBrowsing Off\nDefaultAuthType None\nWebInterface No\n"
+                         "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                         "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+                         "</Policy>\n";
+    QString files = "ServerRoot " + root + "/etc\nRequestRoot " + root + "/spool\nTempDir " + root +
+                    "/tmp\nCacheDir " + root + "/cache\nStateDir " + root +
+                    "/state\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\nFileDevice Yes\n"
+                    "ErrorLog " +
+                    root + "/log/error_log\nAccessLog " + root + "/log/access_log\nPageLog " +
+                    root + "/log/page_log\n";
+    if (geteuid() != 0) {
+      // Not root: the scheduler can be no one but its user.
+      const QString user = qEnvironmentVariable("USER", "nobody");
+      const auto group = RunTool("id", {"-gn"});
+      if (!group) return "cannot tell the user's group";
+      files += "User " + user + "\nGroup " + group->trimmed() + "\nSystemGroup " +
+               group->trimmed() + "\n";
     }
-    QTest::qWait(500);
-  }
-  return candidate;
-}
-
-class PrintCupsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    EnsureApplication();
-    if (!SchedulerRunning()) {
-      if (geteuid() != 0) GTEST_SKIP() << "CUPS is not running and only root can start it";
-      for (const char* needed :
-           {"/usr/sbin/cupsd", "/usr/sbin/lpadmin", "/usr/lib/cups/backend/cups-pdf", kPpd}) {
-        if (!QFileInfo::exists(needed)) GTEST_SKIP() << needed << " is missing";
-      }
-      cupsd_.setProcessChannelMode(QProcess::ForwardedChannels);
-      cupsd_.start("/usr/sbin/cupsd", {"-f"});  // in the foreground, so it is our child
-      if (!cupsd_.waitForStarted(kCommandTimeoutMs)) GTEST_SKIP() << "cupsd does not start";
-      QElapsedTimer clock;
-      clock.start();
-      while (!SchedulerRunning() && clock.elapsed() < kCommandTimeoutMs) QTest::qWait(200);
-      if (!SchedulerRunning()) GTEST_SKIP() << "cupsd started but does not answer";
+    if (!WriteText(root + "/cupsd.conf", conf) || !WriteText(root + "/cups-files.conf", files)) {
+      return "cannot write the scheduler's configuration";
     }
-    if (!QFileInfo::exists(kPpd)) GTEST_SKIP() << kPpd << " is missing";
-    ASSERT_TRUE(RunTool("/usr/sbin/lpadmin", {"-p", "PDF", "-v", "cups-pdf:/", "-E", "-P", kPpd}));
-    ASSERT_TRUE(RunTool("/usr/sbin/lpadmin", {"-d", "PDF"}));
+    qputenv("CUPS_SERVER", socket_.toLocal8Bit());
+    cupsd_.setProcessChannelMode(QProcess::ForwardedChannels);
+    cupsd_.start("/usr/sbin/cupsd",
+                 {"-f", "-c", root + "/cupsd.conf", "-s", root + "/cups-files.conf"});
+    if (!cupsd_.waitForStarted(kCommandTimeoutMs)) return "cupsd does not start";
+    QElapsedTimer clock;
+    clock.start();
+    while (!Running() && clock.elapsed() < kCommandTimeoutMs) QTest::qWait(100);
+    if (!Running()) return "cupsd started but does not answer";
+    if (!RunTool("/usr/sbin/lpadmin",
+                 {"-p", "PDF", "-E", "-v", "file://" + OutputPdf(), "-P", kPpd}) ||
+        !RunTool("/usr/sbin/lpadmin", {"-d", "PDF"})) {
+      return "the printer cannot be set up";
+    }
+    return {};
   }
 
-  void TearDown() override {
+  ~PrivateScheduler() {
     if (cupsd_.state() == QProcess::NotRunning) return;
-    cupsd_.terminate();  // SIGTERM to the cupsd this test started, by its process id
+    cupsd_.terminate();  // SIGTERM to the scheduler this test started, by its process id
     if (!cupsd_.waitForFinished(kCommandTimeoutMs)) {
       cupsd_.kill();
       cupsd_.waitForFinished(kCommandTimeoutMs);
     }
   }
 
+  QString OutputPdf() const { return folder_.path() + "/out/print.pdf"; }
+
+ private:
+  bool Running() {
+    const auto output = RunTool("lpstat", {"-r"});
+    return output && output->contains("scheduler is running");
+  }
+
+  QTemporaryDir folder_{QDir::tempPath() + "/vortalis-cups-XXXXXX"};
+  QString socket_;
   QProcess cupsd_;
+};
+
+// What the printer was sent, once it is there and has stopped growing, within the timeout.
+QByteArray AwaitJob(const QString& output) {
+  QElapsedTimer clock;
+  clock.start();
+  qint64 lastSize = -1;
+  while (clock.elapsed() < kPdfTimeoutMs) {
+    const qint64 size = QFileInfo(output).size();
+    if (size > 0 && size == lastSize) {
+      QFile file(output);
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    lastSize = size;
+    QTest::qWait(500);
+  }
+  return {};
+}
+
+// The PDF a job carries: the whole job, or what follows the printer's job-language header
+// (PJL, which PDF printers take first) up to the document's last end-of-file mark.
+QByteArray PdfOfJob(const QByteArray& job) {
+  static const QByteArray kJobLanguage = "\x1b%-12345X@PJL";
+  qsizetype start = 0;
+  if (job.startsWith(kJobLanguage)) {
+    start = job.indexOf("\n%PDF-");
+    if (start < 0) return {};
+    ++start;
+  }
+  if (!job.mid(start).startsWith("%PDF-")) return {};
+  const qsizetype end = job.lastIndexOf("%%EOF");
+  return end < start ? QByteArray() : job.mid(start, end + 5 - start);
+}
+
+class PrintCupsTest : public ::testing::Test {
+ protected:
+  // One scheduler for all the tests of a process: the CUPS library keeps the server it first
+  // talked to.
+  static void SetUpTestSuite() {
+    EnsureApplication();
+    scheduler_ = new PrivateScheduler;
+    problem_ = scheduler_->Start();
+  }
+  static void TearDownTestSuite() {
+    delete scheduler_;
+    scheduler_ = nullptr;
+  }
+
+  void SetUp() override {
+    if (!problem_.isEmpty()) GTEST_SKIP() << problem_.toStdString();
+  }
+
+  // Runs start-up on the design and clicks Print, with the real services: the PDF the printer
+  // was sent, kept in the scratch folder, or nothing when none came. Nothing modal may wait for a
+  // user: it is closed and counted.
+  QString PrintDesign(App& app, const QByteArray& text) {
+    const QString design = dir.filePath("design.vtl");
+    QFile file(design);
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    file.write(text);
+    file.close();
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [this] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        ++modalsClosed;
+        modal->close();
+      }
+    });
+    watchdog.start(200);
+    Main(app, design.toStdString());
+    QFile::remove(scheduler_->OutputPdf());  // an earlier test's page
+    QTest::mouseClick(app.Status.PrintIt, Qt::LeftButton);
+    const QByteArray pdf = PdfOfJob(AwaitJob(scheduler_->OutputPdf()));
+    const QString printed = dir.filePath("printed.pdf");
+    QFile out(printed);
+    if (pdf.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size()) return {};
+    return printed;
+  }
+
+  QString PrinterOutput() const { return scheduler_->OutputPdf(); }
+
+  QTemporaryDir dir;
+  int modalsClosed = 0;
+
+ private:
+  static inline PrivateScheduler* scheduler_ = nullptr;
+  static inline QString problem_;
 };
 
 // A page rendered to pixels, and the box of its non-white ones.
@@ -162,42 +260,17 @@ std::optional<RenderedPage> RenderFirstPage(const QString& pdf, const QString& f
 
 TEST_F(PrintCupsTest, PrintButtonPrintsThePictureLargeAndCentredOnTheDefaultPrinter) {
   ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), "PDF");
+  ASSERT_TRUE(dir.isValid());
 
   // A design on a blue background (0x00BBGGRR), so the picture stands out on white paper.
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString design = dir.filePath("blue.vtl");
-  QFile file(design);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(" 0             16711680 \r\n");
-  file.close();
-
   QtServices services;
   App app(services);
   ConnectWindows(app);
-  // Nothing modal may wait for a user here: close it and fail.
-  int modalsClosed = 0;
-  QTimer watchdog;
-  QObject::connect(&watchdog, &QTimer::timeout, [&modalsClosed] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      ++modalsClosed;
-      modal->close();
-    }
-  });
-  watchdog.start(200);
-  Main(app, design.toStdString());
+  const QString pdf = PrintDesign(app, " 0             16711680 \r\n");
   ASSERT_EQ(app.store.BackgroundColor, 16711680);
-
-  const std::set<QString> before = PdfsNow();
-  QTest::mouseClick(app.Status.PrintIt, Qt::LeftButton);
   EXPECT_EQ(modalsClosed, 0) << "printing showed a message";
 
-  const QString pdf = AwaitNewPdf(before);
-  ASSERT_FALSE(pdf.isEmpty()) << "no PDF appeared in " << PdfFolders().join(", ").toStdString();
-  const struct RemoveAtEnd {
-    QString path;
-    ~RemoveAtEnd() { QFile::remove(path); }
-  } removeAtEnd{pdf};
+  ASSERT_FALSE(pdf.isEmpty()) << "no PDF appeared as " << PrinterOutput().toStdString();
   QFile written(pdf);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   const QByteArray bytes = written.readAll();
@@ -232,6 +305,97 @@ TEST_F(PrintCupsTest, PrintButtonPrintsThePictureLargeAndCentredOnTheDefaultPrin
   EXPECT_GT(qBlue(middle), 180);
   EXPECT_LT(qRed(middle), 80);
   EXPECT_LT(qGreen(middle), 80);
+}
+
+constexpr int kFineDpi = 600;
+
+// One black line on a pale background, in one part: from the first point (a dot) to the second.
+// Centred coordinates; the window units are these plus 2902.
+constexpr double kFrom[2] = {-2000, -1200}, kTo[2] = {1800, 1500};
+const char* const kOneLine =
+    " 2             12644600 \r\n -2000 -1200  1  0  0  0 \r\n 1800  1500  1  0  0  0 \r\n";
+
+double Millimetres(double pixels) {
+  return pixels / kFineDpi * 25.4;
+}
+
+TEST_F(PrintCupsTest, PrintedLinesAreFineAndSharpWhereTheRecordsPutThem) {
+  ASSERT_TRUE(dir.isValid());
+  QtServices services;
+  App app(services);
+  ConnectWindows(app);
+  const QString pdf = PrintDesign(app, kOneLine);
+  ASSERT_EQ(app.store.CurrentPoint, 2);
+  EXPECT_EQ(modalsClosed, 0) << "printing showed a message";
+  ASSERT_FALSE(pdf.isEmpty()) << "no PDF appeared as " << PrinterOutput().toStdString();
+  if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) {
+    GTEST_SKIP() << "pdftoppm is missing: the page itself was not looked at";
+  }
+  const QString base = dir.filePath("fine");
+  ASSERT_TRUE(RunTool("pdftoppm", {"-r", QString::number(kFineDpi), "-gray", "-png", "-singlefile",
+                                   "-f", "1", pdf, base}));
+  // A page at 600 dpi is larger than Qt reads by default.
+  QImageReader::setAllocationLimit(512);
+  QImage page(base + ".png");
+  ASSERT_FALSE(page.isNull());
+  page = page.convertToFormat(QImage::Format_Grayscale8);
+
+  // Where the records put the line on the page: the square the printable area fits, centred.
+  QPrinter printer(QPrinterInfo::defaultPrinter());
+  const QRectF printable = printer.pageRect(QPrinter::Point);
+  const double side = std::min(printable.width(), printable.height());
+  const double toPixels = kFineDpi / 72.0;
+  auto onPage = [&](const double point[2]) {
+    return QPointF(
+        (printable.x() + (printable.width() - side) / 2 + (point[0] + 2902) * side / 5805) *
+            toPixels,
+        (printable.y() + (printable.height() - side) / 2 + (point[1] + 2902) * side / 5805) *
+            toPixels);
+  };
+  const QPointF a = onPage(kFrom), b = onPage(kTo);
+  const QPointF along = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
+  const QPointF across(-along.y(), along.x());
+  auto dark = [&](QPointF p) {
+    const int x = static_cast<int>(std::floor(p.x())), y = static_cast<int>(std::floor(p.y()));
+    if (x < 0 || y < 0 || x >= page.width() || y >= page.height()) return false;
+    return qGray(page.pixel(x, y)) < 128;
+  };
+
+  // Across the line at many places along it: one dark band, at most about 0.3 mm wide and
+  // centred on where the line belongs.
+  constexpr double kStep = 0.25;  // pixels
+  for (int i = 1; i < 20; ++i) {
+    const QPointF centre = a + (b - a) * (i / 20.0);
+    double first = 1e9, last = -1e9, darkLength = 0;
+    for (double s = -60; s <= 60; s += kStep) {
+      if (!dark(centre + across * s)) continue;
+      first = std::min(first, s);
+      last = std::max(last, s);
+      darkLength += kStep;
+    }
+    ASSERT_GT(darkLength, 0) << "no line at " << i << "/20 of its length";
+    EXPECT_LE(Millimetres(darkLength), 0.3) << "at " << i << "/20";
+    EXPECT_GE(Millimetres(darkLength), 0.15) << "at " << i << "/20";
+    EXPECT_LE(Millimetres(last - first), 0.35) << "one band, not a staircase, at " << i << "/20";
+    EXPECT_LE(Millimetres(std::fabs((first + last) / 2)), 0.1) << "off its place at " << i << "/20";
+  }
+
+  // Nothing dark anywhere else on the page.
+  int strays = 0;
+  const double reach = 0.4 / 25.4 * kFineDpi;
+  for (int y = 0; y < page.height(); ++y) {
+    const uchar* row = page.constScanLine(y);
+    for (int x = 0; x < page.width(); ++x) {
+      if (row[x] >= 128) continue;
+      const QPointF p(x + 0.5, y + 0.5);
+      const QPointF d = p - a;
+      const double t =
+          std::clamp(QPointF::dotProduct(d, along), 0.0, std::hypot(b.x() - a.x(), b.y() - a.y()));
+      const QPointF nearest = a + along * t;
+      strays += std::hypot(p.x() - nearest.x(), p.y() - nearest.y()) > reach;
+    }
+  }
+  EXPECT_EQ(strays, 0) << "dark pixels away from the design's line";
 }
 
 }  // namespace

@@ -143,8 +143,9 @@ TEST_P(BitmapOfferTest, FirstExportOffersTheDesignsTitleInLowerCase) {
   ASSERT_EQ(services.dialogs.size(), 1u);
   const FileDialogRequest& request = services.dialogs[0];
   EXPECT_EQ(request.fileName, GetParam().offer);
-  ExpectDialog(request, FileDialogKind::Save, "Save Design as .BMP", "Bitmap files (*.bmp)|*.bmp",
-               ".BMP");
+  // The bitmap first, the PNG image beside it.
+  ExpectDialog(request, FileDialogKind::Save, "Save Design as .BMP",
+               "Bitmap files (*.bmp)|*.bmp|PNG image (*.png)|*.png", ".BMP");
   EXPECT_EQ(services.beeps, 1);
   EXPECT_EQ(store().BitmapPath, GetParam().offer);
 }

@@ -1,5 +1,6 @@
 // Any text read as a piece into a design that already holds committed pieces leaves every count,
 // number and link inside the tables, and the design can still be drawn.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "core/PixelImage.h"
 #include "core/PixelSurface.h"
 #include "core/Renderer.h"
+#include "core/StrokePlan.h"
 #include "core/pieces/PieceReader.h"
 #include "tests/fuzz/StoreInvariants.h"
 
@@ -50,11 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReadPieceText(s, text, "0.25");
   RequireInsideTables(s);
   Require(s.LastLayer >= s.CommittedLayers && s.LastLayer <= kMaxLayer);
-  // Whatever was stored can be drawn, within the usual budget of strokes.
+  // Whatever was stored can be drawn, down to the levels that fit a small budget of strokes.
+  constexpr std::uint64_t kBudget = 1000;
   static PixelImage image(32, 32);
   PixelSurface surface(image.Buffer());
   Renderer renderer(s, surface);
-  renderer.StartBudget(5000);
+  const StrokePlan plan = PlanDesign(s, kBudget);
+  renderer.StartBudget(kBudget, plan.deepestLevel);
   renderer.DrawDesign(DrawMode::Final);
+  Require(renderer.StrokesDrawn() == std::min(plan.strokes, kBudget));
   return 0;
 }

@@ -1,5 +1,7 @@
 // Fills a store from fuzz bytes (any floats, part counts, flags, links and scales, cycles
-// included) and draws it in both modes into a small picture: nothing may crash or hang.
+// included) and draws it in both modes into a small picture: nothing may crash or hang, and the
+// plan of the strokes must count what the renderer draws, stroke for stroke.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -8,6 +10,8 @@
 #include "core/PixelImage.h"
 #include "core/PixelSurface.h"
 #include "core/Renderer.h"
+#include "core/StrokePlan.h"
+#include "tests/fuzz/StoreInvariants.h"
 
 namespace {
 
@@ -31,11 +35,16 @@ class Bytes {
 
 }  // namespace
 
+// Few enough strokes that every input is drawn quickly, even when each line is clipped from
+// far outside the picture.
+constexpr std::uint64_t kFuzzBudget = 400;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vortalis;
   static auto store = std::make_unique<DesignStore>();
   static PixelImage image(48, 48);
-  store->ResetLinkTables();
+  // Only the counts are reset: every point and link the renderer can reach is filled below.
+  std::fill(std::begin(store->LayerCount), std::end(store->LayerCount), std::int16_t{0});
   Bytes bytes(data, size);
   // A few small layers keep each run quick; what matters is the mixture of values.
   for (int layer = 0; layer < 6 && !bytes.Empty(); ++layer) {
@@ -54,8 +63,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   PixelSurface surface(image.Buffer());
   Renderer renderer(*store, surface);
-  renderer.StartBudget(2000);
+  // The plan counts exactly what the renderer draws: all of it when it fits, and otherwise the
+  // levels it keeps, unless layer 0 alone is over the budget.
+  const StrokePlan plan = PlanDesign(*store, kFuzzBudget);
+  renderer.StartBudget(kFuzzBudget, plan.deepestLevel);
   renderer.DrawDesign(DrawMode::Final);
+  if (plan.strokesPerLevel[0] <= kFuzzBudget) {
+    Require(!renderer.BudgetExhausted());
+    Require(renderer.StrokesDrawn() == plan.strokes);
+  } else {
+    Require(plan.deepestLevel == 0 && renderer.BudgetExhausted());
+  }
   for (int i = 1; i <= store->LayerCount[0]; ++i) {
     renderer.DrawDesignPoint(i, DrawMode::Preview);
   }

@@ -2,6 +2,7 @@
 // inside the tables, since the renderer, Cancel and the compaction index with them.
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "core/DesignStore.h"
@@ -19,9 +20,12 @@ inline void RequireInsideTables(const DesignStore& s) {
     Require(s.LayerCount[layer] >= 0 && s.LayerCount[layer] <= kMaxPoint);
     Require(s.LayerParent[layer] >= 0 && s.LayerParent[layer] <= kMaxLayer);
     Require(s.LayerAnchor[layer] >= 0 && s.LayerAnchor[layer] <= kMaxPoint);
+    // Without a branch per link the compiler checks many at a time: this runs on every input.
+    bool outside = false;
     for (int i = 0; i < kPointRows; ++i) {
-      Require(s.PointLink[layer][i] >= 0 && s.PointLink[layer][i] <= kMaxLayer);
+      outside |= static_cast<std::uint16_t>(s.PointLink[layer][i]) > kMaxLayer;
     }
+    Require(!outside);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "document/Canvas.h"
 #include "files/DesignFile.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/DesignSamples.h"
 
 namespace vortalis {
 namespace {
@@ -112,6 +113,72 @@ TEST_F(DrawingBudgetWindow, AnOverBudgetDesignLoadsSaysSoOnceAndTheNextClickIsAn
   EXPECT_EQ(store().CurrentPoint, 0);
   EXPECT_EQ(services.messages.size(), 1u);
   RecordProperty("next_click_ms", static_cast<int>(clock.elapsed()));
+}
+
+// Loads the chain of PutChainedPieces as a file, the way Load and the command line load it,
+// and gives the picture and the messages shown.
+class ChainedPiecesWindow : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    Start();
+  }
+
+  QImage Loaded(int pieces) {
+    auto design = std::make_unique<DesignStore>();
+    PutChainedPieces(*design, pieces);
+    const std::string path = (dir.path() + "/chain.vtl").toStdString();
+    const std::string text = WriteDesignText(*design);
+    QFile file(QString::fromStdString(path));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    EXPECT_EQ(file.write(text.data(), static_cast<qint64>(text.size())),
+              static_cast<qint64>(text.size()));
+    file.close();
+    services.messages.clear();
+    store().LoadPath = path;
+    ReadDesignFile(*app);
+    return app->Vtl.Picture();
+  }
+
+  int TooComplexMessages() const {
+    int shown = 0;
+    for (const RecordedMessage& m : services.messages) shown += m.text == kTooComplexMessage;
+    return shown;
+  }
+
+  QTemporaryDir dir;
+};
+
+TEST_F(ChainedPiecesWindow, OverTheBudgetLayer0AndTheFirstPieceAreDrawnWholeAndTheRestLeftOut) {
+  const QImage nothingHung = Loaded(0);
+  EXPECT_EQ(TooComplexMessages(), 0);
+  const QImage firstPieceOnly = Loaded(1);
+  EXPECT_EQ(TooComplexMessages(), 0);
+  EXPECT_NE(firstPieceOnly, nothingHung);  // the first piece shows
+
+  // Four pieces ask for billions of strokes: the picture is the one of layer 0 and the first
+  // piece, pixel for pixel, and the message is shown once.
+  const QImage fourPieces = Loaded(4);
+  EXPECT_EQ(TooComplexMessages(), 1);
+  EXPECT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(store().CommittedLayers, 4);
+  EXPECT_TRUE(fourPieces == firstPieceOnly);
+
+  // A redraw of its own (Redo All) draws the same and says so once more.
+  Click(app->Status.RedoAll);
+  EXPECT_EQ(TooComplexMessages(), 2);
+  EXPECT_TRUE(app->Vtl.Picture() == firstPieceOnly);
+}
+
+TEST_F(ChainedPiecesWindow, APointPlacedOnTheAnchorDrawsItsPiecesToTheSameDepth) {
+  const QImage firstPieceOnly = Loaded(1);
+  Loaded(4);
+  // Undo the anchor point and redo it: the point is drawn alone, with its pieces.
+  Click(app->Status.UndoIt);
+  services.messages.clear();
+  Click(app->Status.Redo);
+  EXPECT_EQ(TooComplexMessages(), 1);
+  EXPECT_TRUE(app->Vtl.Picture() == firstPieceOnly);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // box do to the drawing window, and how typed sizes are read and refused.
 #include "interaction/ResizeDesign.h"
 
+#include <QGuiApplication>
 #include <QTest>
+#include <QWindow>
 #include <utility>
 #include <vector>
 
@@ -67,7 +69,7 @@ TEST_F(ResizeDesignTest, ApplySetsTheWidthThenTheHeightAndHides) {
 TEST_F(ResizeDesignTest, TypedSizesAreReadLeniently) {
   const std::pair<const char*, int> cases[] = {
       {"400abc", 400}, {" 3 8 7 ", 387}, {"&H1F", 31}, {"&O17", 15},
-      {"1e3", 1000},   {"250.4", 250},   {"abc", 0},
+      {"1e3", 1000},   {"250.4", 250},   {"abc", 1},  // 0, which keeps one pixel
   };
   for (const auto& [typed, pixels] : cases) {
     ResizeWith(typed, "300");
@@ -81,6 +83,32 @@ TEST_F(ResizeDesignTest, AHeightOfZeroKeepsOnePixelRow) {
   EXPECT_EQ(ClientSize(), QSize(387, 1));
   EXPECT_EQ(app->Vtl.Picture().height(), 1);
   EXPECT_EQ(services.beeps, 0);
+}
+
+// What the window can hold: a side of 0 keeps one pixel (a window with no width or height is
+// taken off the screen), and a side above 16384 pixels, the largest picture, is refused.
+TEST_F(ResizeDesignTest, SidesOfNothingKeepAPixelAndSidesTooLargeAreRefused) {
+  struct Case {
+    const char *width, *height;
+    QSize result;  // empty: refused, with a beep and the size from before
+  };
+  const Case cases[] = {
+      {"0", "300", {1, 300}},   {"387", "0", {387, 1}},     {"0", "0", {1, 1}},
+      {"0.4", "300", {1, 300}}, {"16384", "1", {16384, 1}}, {"1", "16384", {1, 16384}},
+      {"40000", "300", {}},     {"20000", "20000", {}},     {"16385", "300", {}},
+      {"300", "16385", {}},     {"32767", "300", {}},       {"300", "40000", {}},
+  };
+  for (const Case& c : cases) {
+    ResizeWith("300", "320");
+    const int beeps = services.beeps;
+    ResizeWith(c.width, c.height);
+    const bool refused = c.result.isEmpty();
+    EXPECT_EQ(ClientSize(), refused ? QSize(300, 320) : c.result) << c.width << " by " << c.height;
+    EXPECT_EQ(app->Vtl.Picture().size(), ClientSize()) << c.width << " by " << c.height;
+    EXPECT_EQ(services.beeps, beeps + (refused ? 1 : 0)) << c.width << " by " << c.height;
+    EXPECT_TRUE(hiddenByButton);
+    EXPECT_FALSE(app->Vtl.testAttribute(Qt::WA_OutsideWSRange)) << c.width << " by " << c.height;
+  }
 }
 
 TEST_F(ResizeDesignTest, RefusedSizesBeepAndBringThePreviousSizeBack) {
@@ -122,6 +150,57 @@ TEST_F(ResizeDesignTest, CancelCloseBoxEnterAndEscapeChangeNothing) {
   // What was typed and dropped is not kept.
   ResizeWith("", "", &ResizeWindow::CancelResize);
   EXPECT_EQ(shown, std::make_pair(QString("379"), QString("379")));
+}
+
+// The same dialog on a real X server with a window manager, where a window can be taken off the
+// screen: run by the test "ResizeOnX11" under Xvfb and openbox, skipped anywhere else.
+class ResizeOnX11 : public ResizeDesignTest {
+ protected:
+  void SetUp() override {
+    EnsureApplication();
+    if (QGuiApplication::platformName() != "xcb") {
+      GTEST_SKIP() << "needs an X server with a window manager: see tests/support/under-xvfb.sh";
+    }
+    ResizeDesignTest::SetUp();
+    app->Vtl.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&app->Vtl));
+  }
+
+  // On the screen: mapped and shown, with the window manager's frame around it.
+  bool OnTheScreen() const {
+    const QWindow* window = app->Vtl.windowHandle();
+    return window && window->isExposed() && !app->Vtl.testAttribute(Qt::WA_OutsideWSRange) &&
+           !window->frameMargins().isNull();
+  }
+};
+
+TEST_F(ResizeOnX11, TheWindowStaysOnTheScreenAndSizesItCannotHoldAreRefused) {
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OnTheScreen(); }, 5000))
+      << "no frame from the window manager";
+  struct Case {
+    const char *width, *height;
+    QSize result;  // empty: refused
+  };
+  const Case cases[] = {
+      {"0", "300", {1, 300}}, {"abc", "300", {1, 300}}, {"387", "0", {387, 1}},
+      {"40000", "300", {}},   {"20000", "20000", {}},   {"300", "40000", {}},
+  };
+  for (const Case& c : cases) {
+    ResizeWith("300", "320");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OnTheScreen() && ClientSize() == QSize(300, 320); }));
+    const int beeps = services.beeps;
+    ResizeWith(c.width, c.height);
+    const QSize expected = c.result.isEmpty() ? QSize(300, 320) : c.result;
+    // The window system answers in its own time: the window must be back on the screen at the
+    // size expected, and stay there.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OnTheScreen() && ClientSize() == expected; }, 3000))
+        << c.width << " by " << c.height << ": " << ClientSize().width() << " by "
+        << ClientSize().height() << (OnTheScreen() ? "" : ", off the screen");
+    QTest::qWait(100);
+    EXPECT_TRUE(OnTheScreen()) << c.width << " by " << c.height;
+    EXPECT_EQ(services.beeps, beeps + (c.result.isEmpty() ? 1 : 0))
+        << c.width << " by " << c.height;
+  }
 }
 
 }  // namespace

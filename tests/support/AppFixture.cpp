@@ -1,11 +1,7 @@
 #include "tests/support/AppFixture.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include "files/Recovery.h"
 
 namespace vortalis {
 
@@ -14,16 +10,14 @@ void EnsureApplication() {
   static int argc = 1;
   static char name[] = "vortalis-tests";
   static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen, unless run under a real X server on purpose (tests/support/under-xvfb.sh).
+  const QByteArray platform = qgetenv("VORTALIS_TEST_PLATFORM");
+  qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
   new QApplication(argc, argv);
 }
 
 void AppFixture::SetUp() {
   EnsureApplication();
-  // Each test keeps its recovery file to itself, away from the user's cache folder.
-  static QTemporaryDir cache;
-  qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
-  QFile::remove(QString::fromStdString(RecoveryFilePath()));
 }
 
 void AppFixture::TearDown() {

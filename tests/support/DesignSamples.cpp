@@ -26,6 +26,24 @@ void HangPiece(DesignStore& s, int layer, int parent, int anchor, float scale, i
 
 }  // namespace
 
+void PutChainedPieces(DesignStore& s, int pieces) {
+  s.ResetLinkTables();
+  s.CurrentPoint = s.HighestPoint = s.LayerCount[0] = 30;
+  s.BackgroundColor = 0x202020;
+  for (int i = 1; i <= 30; ++i) {
+    PutPoint(s, 0, i, 60.0f * i - 900, 1500 - 45.0f * i, 12, 0x0000FF + 0x0800 * i, kFalse, kTrue);
+  }
+  for (int layer = 1; layer <= pieces; ++layer) {
+    const int count = layer == 1 ? 20 : 25;
+    HangPiece(s, layer, layer - 1, layer == 1 ? 30 : 20, 0.3f, count);
+    for (int i = 1; i <= count; ++i) {
+      PutPoint(s, layer, i, 30.0f * i - 400, 20.0f * i * layer - 250, 99,
+               0x00FF00 + 0x10 * i + 0x100000 * layer, i % 7 == 0 ? kTrue : kFalse, kTrue);
+    }
+  }
+  s.CommittedLayers = s.LastLayer = static_cast<std::int16_t>(pieces);
+}
+
 void PutSampleDesign(DesignStore& s) {
   s.ResetLinkTables();
   s.CurrentPoint = s.HighestPoint = s.LayerCount[0] = 2;

@@ -26,6 +26,13 @@ void PutSampleDesign(DesignStore& store);
 // undone point); layer 2 is empty. CommittedLayers and LastLayer are 3.
 void PutDesignWithPieces(DesignStore& store);
 
+// Layer 0 of 30 points of 12 mirrored parts (24 copies each) carrying, on point 30, a chain of
+// `pieces` pieces, each hung on point 20 of the one before: the first of 20 points and the
+// others of 25, all of 99 mirrored parts. Layer 0 and the first piece ask for 96,270 strokes,
+// the second piece alone for 23.6 million: with two or more pieces the design is over the
+// stroke budget, and only layer 0 and the first piece fit it whole.
+void PutChainedPieces(DesignStore& store, int pieces);
+
 void PutPoint(DesignStore& store, int layer, int point, float x, float y, int repeats, Color color,
               Logical noConnect, Logical bilateral);
 

@@ -2,13 +2,14 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 namespace vortalis {
 
 MessageAnswer ScriptedServices::ShowMessage(const std::string& text, const std::string& title,
-                                            MessageButtons buttons) {
-  messages.push_back({text, title, buttons});
+                                            MessageButtons buttons, const std::string& detail) {
+  messages.push_back({text, title, buttons, detail});
   if (messageAnswers.empty()) {
     if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
     return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
@@ -28,6 +29,8 @@ FileDialogResult ScriptedServices::RunFileDialog(const FileDialogRequest& reques
 
 void ScriptedServices::ShowModal(QWidget& window) {
   modalWindows.push_back(window.objectName().toStdString());
+  // Modal as the real one is, so that the other windows are blocked while the script runs.
+  window.setWindowModality(Qt::ApplicationModal);
   window.show();
   if (!modalActions.empty()) {
     auto action = std::move(modalActions.front());
@@ -42,8 +45,16 @@ void ScriptedServices::SetBusy(bool busy) {
   busyDepth += busy ? 1 : -1;
 }
 
-PrintResult ScriptedServices::Print(const QImage&) {
+PrintResult ScriptedServices::Print(PrintedPage& page) {
   ++prints;
+  if (printAnswer != PrintResult::Printed) return printAnswer;
+  // Paper with margins as wide on the right and bottom as on the left and top.
+  printedPage = QImage(printable.width() + 2 * printable.x(),
+                       printable.height() + 2 * printable.y(), QImage::Format_RGB32);
+  printedPage.fill(Qt::white);
+  QPainter painter(&printedPage);
+  painter.setRenderHint(QPainter::Antialiasing);
+  page.Paint(painter, printable, printerDotsPerMm);
   return printAnswer;
 }
 

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+#include <QRect>
+
 #include "ui/Services.h"
 
 namespace vortalis {
@@ -14,17 +17,19 @@ namespace vortalis {
 struct RecordedMessage {
   std::string text, title;
   MessageButtons buttons;
+  std::string detail;
 };
 
 class ScriptedServices : public Services {
  public:
   void Beep() override { ++beeps; }
   MessageAnswer ShowMessage(const std::string& text, const std::string& title,
-                            MessageButtons buttons) override;
+                            MessageButtons buttons, const std::string& detail = {}) override;
   FileDialogResult RunFileDialog(const FileDialogRequest& request) override;
   void ShowModal(QWidget& window) override;
   void SetBusy(bool busy) override;
-  PrintResult Print(const QImage& picture) override;
+  // Paints the page on `printedPage`, as the printer would, unless the answer is a failure.
+  PrintResult Print(PrintedPage& page) override;
 
   // Scripts, consumed in order. A message box with no scripted answer answers Cancel (No when
   // it has no Cancel, OK when it has only OK);
@@ -34,6 +39,11 @@ class ScriptedServices : public Services {
   // Runs while a modal window is shown; the window is hidden afterwards if still visible.
   std::deque<std::function<void(QWidget&)>> modalActions;
   PrintResult printAnswer = PrintResult::Printed;
+  // The paper the scripted printer paints on: its printable area, in its dots, and how many
+  // make a millimetre. White until a page is printed.
+  QImage printedPage;
+  QRect printable{0, 0, 480, 640};
+  double printerDotsPerMm = 4;
 
   // Records.
   int beeps = 0;

@@ -1,18 +1,26 @@
 // What vortalis-render does with designs it cannot read and with a wrong command line: the
 // status, the one line of complaint, and no output at all.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 
 #include "core/Renderer.h"
+#include "core/format/DesignText.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/DesignSamples.h"
 #include "tests/tools/ToolRun.h"
 
 namespace vortalis {
 namespace {
 
-enum class Input { Text, Folder, Fifo, Missing, Device };
+enum class Input { Text, Folder, Fifo, Missing, Device, Huge };
+
+// A sparse file of 100 MB: larger than any design file the window takes.
+constexpr qint64 kHugeFileBytes = 100'000'000;
 
 struct DamagedCase {
   const char* name;
@@ -45,6 +53,11 @@ QString MakeInput(const QTemporaryDir& dir, const DamagedCase& c) {
       break;
     case Input::Device:
       return "/dev/zero";
+    case Input::Huge: {
+      QFile file(path);
+      if (!file.open(QIODevice::WriteOnly) || !file.resize(kHugeFileBytes)) return {};
+      break;
+    }
   }
   return path;
 }
@@ -95,8 +108,91 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"AFolder", Input::Folder, {}, "folder"},
         DamagedCase{"AFifoNobodyWritesTo", Input::Fifo, {}, "not a regular file"},
         DamagedCase{"ADevice", Input::Device, {}, "not a regular file"},
-        DamagedCase{"NoSuchFile", Input::Missing, {}, "No such file"}),
+        DamagedCase{"NoSuchFile", Input::Missing, {}, "No such file"},
+        DamagedCase{"LargerThan64MiB", Input::Huge, {}, "is larger than 64 MiB"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Bytes that carry no design are forgiven, and a complete layer header holding a number too
+// large for its field ends the design with one line naming it: the run goes on, status 0.
+struct ForgivenCase {
+  const char* name;
+  QByteArray text;
+  const char* says;  // the line on standard error after the file's name, empty for none
+};
+void PrintTo(const ForgivenCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ForgivenDesignTest : public ::testing::TestWithParam<ForgivenCase> {
+ protected:
+  void SetUp() override { EnsureApplication(); }
+};
+
+TEST_P(ForgivenDesignTest, DrawsTheDesignItHoldsAndSaysWhatWasLeftOut) {
+  const ForgivenCase& c = GetParam();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString design = dir.filePath("design.vtl"), sound = dir.filePath("sound.vtl");
+  WriteBytes(design, c.text);
+  WriteBytes(sound, SampleDesign());
+  const ToolRun run = RunRender({design, dir.filePath("design.png")});
+  EXPECT_EQ(run.status, 0);
+  const QByteArray says = c.says;
+  EXPECT_EQ(run.err, says.isEmpty()
+                         ? QByteArray()
+                         : "vortalis-render: " + design.toLocal8Bit() + ": " + says + "\n");
+  ASSERT_EQ(RunRender({sound, dir.filePath("sound.png")}).status, 0);
+  EXPECT_EQ(DifferingPixels(QImage(dir.filePath("design.png")), QImage(dir.filePath("sound.png"))),
+            0);
+}
+
+const QByteArray kMisfitLine7 = QByteArray("line 7: ") + kMisfitHeaderText;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ForgivenDesignTest,
+    ::testing::Values(
+        ForgivenCase{"ByteOrderMark", "\xEF\xBB\xBF" + SampleDesign(), ""},
+        ForgivenCase{"TrailingNuls", SampleDesign() + QByteArray(100, '\0'), ""},
+        ForgivenCase{"TrailingCtrlZ", SampleDesign() + "\x1A", ""},
+        ForgivenCase{"TrailingSeparators", SampleDesign() + ", ,\r\n,,\t\r\n", ""},
+        ForgivenCase{"AnchorTooWide",
+                     SampleDesign() + " 2  1  99999  .5  1 \r\n 0  0  4  255  0  0 \r\n",
+                     kMisfitLine7.constData()},
+        ForgivenCase{"ScaleBeyondAFloat",
+                     SampleDesign() + " 2  1  1  1e39  1 \r\n 0  0  4  255  0  0 \r\n",
+                     kMisfitLine7.constData()},
+        ForgivenCase{"MisfitHeaderCutShort", SampleDesign() + " 2  1  99999 ", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The tool refuses a 100 MB file before reading it: under a limit of 50 MB of address space,
+// where reading it whole would fail, it still gives its status and its one line.
+TEST(RenderLimits, AHugeFileIsRefusedWithoutReadingIt) {
+  EnsureApplication();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString design = dir.filePath("huge.vtl");
+  {
+    QFile file(design);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(kHugeFileBytes));  // sparse: nothing is written
+  }
+  QProcess process;
+  process.setProcessChannelMode(QProcess::SeparateChannels);
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizers reserve terabytes of address space
+  process.setChildProcessModifier([] {
+    const rlimit limit{50 << 20, 50 << 20};
+    setrlimit(RLIMIT_AS, &limit);
+  });
+#endif
+  process.start(RenderPath(), {design, dir.filePath("huge.png")});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(process.exitCode(), 1);
+  EXPECT_EQ(process.readAllStandardError(),
+            "vortalis-render: " + design.toLocal8Bit() +
+                ": is larger than 64 MiB, too large for a design file\n");
+  EXPECT_FALSE(QFile::exists(dir.filePath("huge.png")));
+}
 
 struct MisuseCase {
   const char* name;
@@ -131,20 +227,46 @@ TEST_P(MisuseTest, ExitsWithTwoAndTheUsageAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MisuseTest,
-    ::testing::Values(MisuseCase{"NothingAtAll", {}}, MisuseCase{"NoOutput", {"@"}},
-                      MisuseCase{"ThreeNames", {"@", "DIR/a.png", "DIR/b.png"}},
-                      MisuseCase{"UnknownExtension", {"@", "DIR/a.gif"}},
-                      MisuseCase{"NoExtension", {"@", "DIR/picture"}},
-                      MisuseCase{"UnknownOption", {"@", "DIR/a.png", "--colour"}},
-                      MisuseCase{"SizeWithoutNumber", {"@", "DIR/a.png", "--size"}},
-                      MisuseCase{"SizeNotANumber", {"@", "DIR/a.png", "--size", "big"}},
-                      MisuseCase{"SizeZero", {"@", "DIR/a.png", "--size", "0"}},
-                      MisuseCase{"SizeAboveTheLimit", {"@", "DIR/a.png", "--size", "16385"}},
-                      MisuseCase{"SizeWithTrailingText", {"@", "DIR/a.png", "--size=64px"}},
-                      MisuseCase{"FramesAsVector", {"@", "DIR/f-%d.svg", "--frames"}},
-                      MisuseCase{"FramesWithoutNumber", {"@", "DIR/frame.png", "--frames"}},
-                      MisuseCase{"FramesWithTwoNumbers", {"@", "DIR/f-%d-%d.png", "--frames"}},
-                      MisuseCase{"FramesWithOtherConversion", {"@", "DIR/f-%s.png", "--frames"}}),
+    ::testing::Values(
+        MisuseCase{"NothingAtAll", {}}, MisuseCase{"NoOutput", {"@"}},
+        MisuseCase{"ThreeNames", {"@", "DIR/a.png", "DIR/b.png"}},
+        MisuseCase{"UnknownExtension", {"@", "DIR/a.gif"}},
+        MisuseCase{"NoExtension", {"@", "DIR/picture"}},
+        MisuseCase{"UnknownOption", {"@", "DIR/a.png", "--colour"}},
+        MisuseCase{"SizeWithoutNumber", {"@", "DIR/a.png", "--size"}},
+        MisuseCase{"SizeNotANumber", {"@", "DIR/a.png", "--size", "big"}},
+        MisuseCase{"SizeZero", {"@", "DIR/a.png", "--size", "0"}},
+        MisuseCase{"SizeAboveTheLimit", {"@", "DIR/a.png", "--size", "16385"}},
+        MisuseCase{"SizeWithTrailingText", {"@", "DIR/a.png", "--size=64px"}},
+        MisuseCase{"FramesAsVector", {"@", "DIR/f-%d.svg", "--frames"}},
+        MisuseCase{"FramesWithoutNumber", {"@", "DIR/frame.png", "--frames"}},
+        MisuseCase{"FramesWithTwoNumbers", {"@", "DIR/f-%d-%d.png", "--frames"}},
+        MisuseCase{"FramesWithOtherConversion", {"@", "DIR/f-%s.png", "--frames"}},
+        MisuseCase{"SmoothVector", {"@", "DIR/a.svg", "--smooth"}},
+        MisuseCase{"LineWidthWithoutSmooth", {"@", "DIR/a.png", "--line-width", "2"}},
+        MisuseCase{"LineWidthZero", {"@", "DIR/a.png", "--smooth", "--line-width=0"}},
+        MisuseCase{"LineWidthNotANumber", {"@", "DIR/a.png", "--smooth", "--line-width", "nan"}},
+        MisuseCase{"AnimateBmp", {"@", "DIR/a.bmp", "--animate"}},
+        MisuseCase{"AnimateAndFrames", {"@", "DIR/f-%d.png", "--frames", "--animate"}},
+        MisuseCase{"WebpWithoutAnimate", {"@", "DIR/a.webp"}},
+        MisuseCase{"WebpAboveItsLimit", {"@", "DIR/a.webp", "--animate", "--size", "16384"}},
+        MisuseCase{"FpsWithoutAnimate", {"@", "DIR/a.png", "--fps", "5"}},
+        MisuseCase{"FpsZero", {"@", "DIR/a.png", "--animate", "--fps", "0"}},
+        MisuseCase{"FpsFraction", {"@", "DIR/a.png", "--animate", "--fps", "2.5"}},
+        MisuseCase{"HoldNegative", {"@", "DIR/a.png", "--animate", "--hold", "-1"}},
+        MisuseCase{"HoldWithoutAnimate", {"@", "DIR/a.png", "--hold", "1"}},
+        MisuseCase{"PageForAPicture", {"@", "DIR/a.png", "--page", "100"}},
+        MisuseCase{"PageAndSize", {"@", "DIR/a.svg", "--page", "100", "--size", "64"}},
+        MisuseCase{"PageZero", {"@", "DIR/a.pdf", "--page", "0"}},
+        MisuseCase{"PageAboveTheLimit", {"@", "DIR/a.pdf", "--page", "5001"}},
+        MisuseCase{"PageInScientificNotation", {"@", "DIR/a.pdf", "--page", "1e2"}},
+        MisuseCase{"StrokeWidthWithoutPage", {"@", "DIR/a.svg", "--stroke-width", "1"}},
+        MisuseCase{"StrokeWidthWithoutNumber",
+                   {"@", "DIR/a.svg", "--page", "100", "--stroke-width"}},
+        MisuseCase{"FormatWithoutName", {"@", "DIR/picture", "--format"}},
+        MisuseCase{"FormatUnknown", {"@", "DIR/picture", "--format", "gif"}},
+        MisuseCase{"FormatWithDot", {"@", "DIR/picture", "--format=.png"}},
+        MisuseCase{"FramesInAVectorFormat", {"@", "DIR/f-%d.png", "--frames", "--format", "svg"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RenderCommandLine, HelpAndVersionGoToStandardOutput) {
@@ -186,6 +308,35 @@ TEST(RenderBudget, ATooComplexDesignIsDrawnAsFarAsTheBudgetGoesAndSaysSoOnce) {
   EXPECT_EQ(run.err, "vortalis-render: " + design.toLocal8Bit() + ": " + kTooComplexMessage + "\n");
   const QImage picture(out);
   EXPECT_EQ(picture.size(), QSize(64, 64));
+}
+
+QByteArray ChainText(int pieces) {
+  auto store = std::make_unique<DesignStore>();
+  PutChainedPieces(*store, pieces);
+  return QByteArray::fromStdString(WriteDesignText(*store));
+}
+
+TEST(RenderBudget, OverTheBudgetTheToolDrawsLayer0AndTheShallowPiecesWholeLikeTheWindow) {
+  EnsureApplication();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString over = dir.filePath("four.vtl"), within = dir.filePath("one.vtl");
+  WriteBytes(over, ChainText(4));
+  WriteBytes(within, ChainText(1));
+
+  const ToolRun cut = RunRender({over, dir.filePath("four.png")});
+  EXPECT_EQ(cut.status, 0);
+  EXPECT_EQ(cut.err, "vortalis-render: " + over.toLocal8Bit() + ": " + kTooComplexMessage + "\n");
+  const ToolRun whole = RunRender({within, dir.filePath("one.png")});
+  EXPECT_EQ(whole.status, 0);
+  EXPECT_EQ(whole.err, "");
+  EXPECT_EQ(DifferingPixels(QImage(dir.filePath("four.png")), QImage(dir.filePath("one.png"))), 0);
+
+  // Replayed point by point, the last frame is the same picture, and the line is said once.
+  const ToolRun frames = RunRender({over, dir.filePath("f-%02d.png"), "--frames"});
+  EXPECT_EQ(frames.status, 0);
+  EXPECT_EQ(frames.err, cut.err);
+  EXPECT_EQ(DifferingPixels(QImage(dir.filePath("f-30.png")), QImage(dir.filePath("one.png"))), 0);
 }
 
 }  // namespace

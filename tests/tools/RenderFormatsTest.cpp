@@ -1,12 +1,12 @@
 // Each output format of vortalis-render from one small design with a piece.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <QXmlStreamReader>
 #include <map>
 
 #include "tests/support/AppFixture.h"
 #include "tests/tools/ToolRun.h"
+#include "tests/tools/VectorFiles.h"
 
 namespace vortalis {
 namespace {
@@ -95,53 +95,38 @@ TEST_F(RenderFormatsTest, PngAndBmpHoldTheSamePixels) {
   EXPECT_EQ(DifferingPixels(png, bmp), 0);
 }
 
-TEST_F(RenderFormatsTest, SvgHasOneElementPerStrokeInItsColour) {
+// Every stroke once, in its colour's group: lines as steps of the paths, dots as steps of no
+// length.
+TEST_F(RenderFormatsTest, SvgHasEveryStrokeOnceInItsColour) {
   const QString out = Output("sample.svg");
   const ToolRun run = Render(out);
   ASSERT_EQ(run.status, 0) << run.err.constData();
 
-  QXmlStreamReader xml(ReadBytes(out));
-  std::map<QString, int> lines, dots;
+  const QByteArray svg = ReadBytes(out);
+  QXmlStreamReader xml(svg);
   int rects = 0;
-  QString viewBox, backgroundFill;
+  QString viewBox;
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    const auto attributes = xml.attributes();
-    if (xml.name() == u"svg") viewBox = attributes.value("viewBox").toString();
-    if (xml.name() == u"rect") {
-      ++rects;
-      backgroundFill = attributes.value("fill").toString();
-    }
-    if (xml.name() == u"line") ++lines[attributes.value("stroke").toString()];
-    if (xml.name() == u"circle") ++dots[attributes.value("fill").toString()];
+    if (xml.name() == u"svg") viewBox = xml.attributes().value("viewBox").toString();
+    if (xml.name() == u"rect") ++rects;
   }
   ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   EXPECT_EQ(viewBox, "0 0 5805 5805");
   EXPECT_EQ(rects, 1);
-  EXPECT_EQ(backgroundFill, "#336699");
+
+  const VectorDrawing drawing = ReadSvgDrawing(svg);
+  ASSERT_TRUE(drawing.ok) << drawing.error.toStdString();
+  EXPECT_EQ(drawing.background, "#336699");
+  std::map<QString, int> lines, dots;
+  for (const VectorPen& pen : drawing.pens) {
+    for (const Segment100& s : pen.segments) ++(s.IsDot() ? dots : lines)[pen.colour];
+  }
   EXPECT_EQ(lines, (std::map<QString, int>{{"#00ff00", 12}, {"#0000ff", 48}}));
   EXPECT_EQ(dots, (std::map<QString, int>{{"#ff0000", 12}, {"#0000ff", 48}}));
   int total = 0;
   for (const auto& [colour, count] : lines) total += count;
   EXPECT_EQ(total, kLines);
-}
-
-QByteArray Inflate(const QByteArray& compressed) {
-  QByteArray out;
-  z_stream zs{};
-  if (inflateInit(&zs) != Z_OK) return out;
-  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
-  zs.avail_in = static_cast<uInt>(compressed.size());
-  char buffer[16384];
-  int status = Z_OK;
-  while (status == Z_OK) {
-    zs.next_out = reinterpret_cast<Bytef*>(buffer);
-    zs.avail_out = sizeof buffer;
-    status = inflate(&zs, Z_NO_FLUSH);
-    out.append(buffer, static_cast<int>(sizeof buffer - zs.avail_out));
-  }
-  inflateEnd(&zs);
-  return status == Z_STREAM_END ? out : QByteArray();
 }
 
 TEST_F(RenderFormatsTest, PdfIsOnePageWhoseTableAndStreamHoldTogether) {
@@ -153,25 +138,29 @@ TEST_F(RenderFormatsTest, PdfIsOnePageWhoseTableAndStreamHoldTogether) {
   ASSERT_TRUE(pdf.endsWith("%%EOF\n"));
   EXPECT_EQ(pdf.count("/Type /Page "), 1);
 
-  // Every entry of the cross-reference table points at the start of its object.
+  // Every entry of the cross-reference table points at the start of its object: the five of
+  // the page and one layer for the background and for each of the three colours.
+  constexpr int kObjects = 5 + 1 + 3;
   const qsizetype startxref = pdf.lastIndexOf("startxref\n");
   ASSERT_GT(startxref, 0);
   const qsizetype xref = pdf.mid(startxref + 10).split('\n').first().toLongLong();
-  ASSERT_TRUE(pdf.mid(xref).startsWith("xref\n0 6\n"));
-  for (int object = 1; object <= 5; ++object) {
-    const qsizetype offset = pdf.mid(xref + 9 + 20 * object, 10).toLongLong();
+  ASSERT_TRUE(pdf.mid(xref).startsWith("xref\n0 " + QByteArray::number(kObjects + 1) + "\n"));
+  const qsizetype entries = xref + pdf.mid(xref).indexOf("0000000000 65535 f \n");
+  for (int object = 1; object <= kObjects; ++object) {
+    const qsizetype offset = pdf.mid(entries + 20 * object, 10).toLongLong();
     EXPECT_TRUE(pdf.mid(offset).startsWith(QByteArray::number(object) + " 0 obj\n")) << object;
   }
 
-  // The stream's length object is its real length, and the page draws one path per stroke.
+  // The stream's length object is its real length, and the page draws every stroke once: each
+  // as one step of a path, a dot as a step of no length.
   const qsizetype begin = pdf.indexOf("stream\n") + 7;
   const qsizetype end = pdf.indexOf("\nendstream");
   const qsizetype lengthAt = pdf.indexOf("5 0 obj\n") + 8;
   EXPECT_EQ(pdf.mid(lengthAt).split('\n').first().toLongLong(), end - begin);
   const QByteArray content = Inflate(pdf.mid(begin, end - begin));
   ASSERT_FALSE(content.isEmpty());
-  EXPECT_EQ(content.count("l S\n"), kLines + kDots);
-  EXPECT_EQ(content.count("re f\n"), 1) << "the background";
+  EXPECT_EQ(content.simplified().split(' ').count("l"), kLines + kDots);
+  EXPECT_EQ(content.count("re f"), 1) << "the background";
   EXPECT_TRUE(content.contains("0 1 0 RG\n")) << "green lines";
 }
 

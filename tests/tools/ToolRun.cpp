@@ -1,5 +1,7 @@
 #include "tests/tools/ToolRun.h"
 
+#include <zlib.h>
+
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -75,6 +77,24 @@ int DifferingPixels(const QImage& a, const QImage& b) {
     }
   }
   return count;
+}
+
+QByteArray Inflate(const QByteArray& compressed) {
+  QByteArray out;
+  z_stream zs{};
+  if (inflateInit(&zs) != Z_OK) return out;
+  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
+  zs.avail_in = static_cast<uInt>(compressed.size());
+  char buffer[1 << 16];
+  int status = Z_OK;
+  while (status == Z_OK) {
+    zs.next_out = reinterpret_cast<Bytef*>(buffer);
+    zs.avail_out = sizeof buffer;
+    status = inflate(&zs, Z_NO_FLUSH);
+    out.append(buffer, static_cast<int>(sizeof buffer - zs.avail_out));
+  }
+  inflateEnd(&zs);
+  return status == Z_STREAM_END ? out : QByteArray();
 }
 
 }  // namespace vortalis

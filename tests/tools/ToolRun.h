@@ -33,6 +33,9 @@ QByteArray SampleDesign();
 // The same design on a coloured background, to tell it from an empty picture.
 QByteArray SampleDesignOn(int background);
 
+// A whole zlib stream inflated; empty when it is damaged or incomplete.
+QByteArray Inflate(const QByteArray& compressed);
+
 // Pixels where the two images differ (different sizes count every pixel).
 int DifferingPixels(const QImage& a, const QImage& b);
 

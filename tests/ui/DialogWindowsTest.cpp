@@ -152,6 +152,23 @@ TEST_F(DialogWindowsTest, AboutShowsTheBuildsVersionInsideItsFrame) {
   }
 }
 
+// Flat as the rest of the help windows, but framed, so they read as buttons and not as text.
+TEST_F(DialogWindowsTest, HelpWindowButtonsAreFramed) {
+  HelpFormWindow help;
+  AdvHelpWindow adv;
+  CompHelpWindow comp;
+  for (QPushButton* button : {help.Advanced, help.CloseHelp, adv.CloseHelp, comp.CloseHelp}) {
+    SCOPED_TRACE(button->window()->objectName().toStdString() + "/" + button->text().toStdString());
+    const QImage look = button->grab().toImage();
+    const QRgb inside = look.pixel(4, 4);
+    const int w = look.width(), h = look.height();
+    for (const QPoint edge :
+         {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)}) {
+      EXPECT_NE(look.pixel(edge), inside) << edge.x() << "," << edge.y();
+    }
+  }
+}
+
 TEST_F(DialogWindowsTest, HelpIconIsARedWedgeWithAGreyAndSilverBand) {
   const QImage icon = HelpIconImage();
   ASSERT_EQ(icon.size(), QSize(32, 32));

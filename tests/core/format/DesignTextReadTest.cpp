@@ -22,15 +22,27 @@ struct ReadCase {
   std::string readsAs;
   int committedLayers = 0;
   int failLine = 0;
+  int misfitLine = 0;  // a complete layer header that does not fit ended the design here
 };
 
 ReadCase Reads(const char* name, std::string text, std::string readsAs, int committed) {
-  return {name, std::move(text), std::move(readsAs), committed, 0};
+  return {name, std::move(text), std::move(readsAs), committed, 0, 0};
+}
+
+// Read up to a complete layer header holding a number too large, on line `misfit`.
+ReadCase ReadsUpTo(const char* name, std::string text, std::string readsAs, int committed,
+                   int misfit) {
+  return {name, std::move(text), std::move(readsAs), committed, 0, misfit};
 }
 
 ReadCase Fails(const char* name, std::string text, int line) {
-  return {name, std::move(text), {}, 0, line};
+  return {name, std::move(text), {}, 0, line, 0};
 }
+
+// Bytes that hold no design: a NUL, Ctrl-Z.
+const std::string kNuls(8, '\0');
+const std::string kCtrlZ = "\x1A";
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
 const ReadCase kCases[] = {
     Reads("the written form", kSampleText, kSampleText, 1),
@@ -56,8 +68,26 @@ const ReadCase kCases[] = {
     Reads("trailing blank lines and stray spaces", kSampleText + "\r\n\r\n   \r\n  ", kSampleText,
           1),
     Reads("a cut-short last layer header", kSampleText + " 2  1  1 ", kSampleText, 1),
-    Reads("a layer number too large for its field ends the design",
-          kSampleText + " 70000  0  1  1  1 \r\n 0 0 1 1 0 0 \r\n", kSampleText, 1),
+    ReadsUpTo("a layer number too large for its field ends the design",
+              kSampleText + " 70000  0  1  1  1 \r\n 0 0 1 1 0 0 \r\n", kSampleText, 1, 7),
+    ReadsUpTo("an anchor too large for its field ends the design",
+              kSampleText + " 2  1  99999  1  1 \r\n 0 0 1 1 0 0 \r\n" + WithLayerHeader(""),
+              kSampleText, 1, 7),
+    ReadsUpTo("a scale beyond a float ends the design, split over lines",
+              kSampleText + " 2  1\r\n 1  1e39\r\n 1 \r\n 0 0 1 1 0 0 \r\n", kSampleText, 1, 7),
+    ReadsUpTo("a misfit among letters is still complete", kSampleText + " 2  1  99999  x  1 ",
+              kSampleText, 1, 7),
+    Reads("a misfit header cut short by the end is quiet", kSampleText + " 2  1  99999  1 ",
+          kSampleText, 1),
+    Reads("a byte-order mark before the header", kByteOrderMark + kSampleText, kSampleText, 1),
+    Reads("NULs after the last line", kSampleText + kNuls, kSampleText, 1),
+    Reads("Ctrl-Z after the last line", kSampleText + kCtrlZ, kSampleText, 1),
+    Reads("separators after the last line", kSampleText + ",, ,\t\r\n,\r\n", kSampleText, 1),
+    Reads("NULs, Ctrl-Z and blanks mixed after a line without its end",
+          kSampleText.substr(0, kSampleText.size() - 2) + kNuls + kCtrlZ + "\r\n" + kNuls,
+          kSampleText, 1),
+    Reads("all of it at once", kByteOrderMark + kSampleText + "\r\n" + kCtrlZ + kNuls, kSampleText,
+          1),
     Reads("an empty design", " 0             255 \r\n", " 0             255 \r\n", 0),
 
     Fails("an empty file", "", 1),
@@ -86,6 +116,9 @@ const ReadCase kCases[] = {
     Fails("a negative layer point count", WithLayerHeader(" 1  0  2  .25 -2 "), 4),
     Fails("letters in a layer header", WithLayerHeader(" 1  0  two  .25  2 "), 4),
     Fails("an empty field in a layer header", WithLayerHeader(" 1, 0,, 2, .25, 2 "), 4),
+    Fails("a NUL before a layer header", kSampleDesignLines + kNuls + kSamplePieceLines, 4),
+    Fails("a byte-order mark anywhere but the start", kSampleDesignLines + kByteOrderMark, 4),
+    Fails("nothing but a byte-order mark and NULs", kByteOrderMark + kNuls, 1),
 };
 
 // Whatever happens, nothing outside the tables is left in the store's counts.
@@ -121,6 +154,7 @@ TEST(DesignTextRead, EachTextReadsOrFailsAsItShould) {
       continue;
     }
     ASSERT_TRUE(result.ok) << result.reason << " at line " << result.line;
+    EXPECT_EQ(result.misfitLine, c.misfitLine);
     EXPECT_EQ(WriteDesignText(*store), c.readsAs);
     EXPECT_EQ(store->CommittedLayers, c.committedLayers);
     EXPECT_EQ(store->HighestPoint, store->CurrentPoint);

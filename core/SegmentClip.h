@@ -1,0 +1,24 @@
+// Cutting strokes to a box, so that far-away or NaN coordinates of a damaged file never reach an
+// output. The vector outputs and the printed page keep what can show on the canvas: a line is
+// cut to a box a little larger than the 5805-unit square, and strokes wholly outside it (or not
+// finite) are left out.
+#pragma once
+
+namespace vortalis {
+
+struct Segment {
+  double x1, y1, x2, y2;
+};
+
+struct ClipBox {
+  double left, top, right, bottom;
+};
+
+// Cuts the segment to the box; false when nothing of it lies inside, or an end is not finite.
+bool ClipToBox(Segment& segment, const ClipBox& box);
+
+// The canvas and its margin, in window units.
+bool ClipToCanvas(Segment& segment);
+bool DotOnCanvas(double x, double y);
+
+}  // namespace vortalis

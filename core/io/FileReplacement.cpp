@@ -1,0 +1,185 @@
+#include "core/io/FileReplacement.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace vortalis {
+
+namespace {
+
+// Links deeper than this are taken for a loop, as the system does.
+constexpr int kMaxLinkHops = 40;
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// What a file made now gets: everyone may read and write it, less the user's mask.
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+bool ReadLink(const std::string& path, std::string& text) {
+  std::vector<char> buffer(PATH_MAX);
+  for (;;) {
+    const ssize_t got = ::readlink(path.c_str(), buffer.data(), buffer.size());
+    if (got < 0) return false;
+    if (static_cast<std::size_t>(got) < buffer.size()) {
+      text.assign(buffer.data(), static_cast<std::size_t>(got));
+      return true;
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+// The name the links of path lead to, and what is there (found false when nothing is).
+bool FollowLinks(std::string path, std::string& final, struct stat& info, bool& found,
+                 std::string& reason) {
+  for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+    if (::lstat(path.c_str(), &info) != 0) {
+      if (errno != ENOENT) {
+        reason = SystemReason(errno);
+        return false;
+      }
+      // Nothing there yet. A missing folder on the way is told when the file is made.
+      final = path;
+      found = false;
+      return true;
+    }
+    if (!S_ISLNK(info.st_mode)) {
+      final = path;
+      found = true;
+      return true;
+    }
+    std::string link;
+    if (!ReadLink(path, link)) {
+      reason = SystemReason(errno);
+      return false;
+    }
+    path = !link.empty() && link[0] == '/' ? link : FolderOf(path) + "/" + link;
+  }
+  reason = SystemReason(ELOOP);
+  return false;
+}
+
+}  // namespace
+
+std::string SystemReason(int error) {
+  return std::strerror(error);
+}
+
+bool FindReplaceTarget(const std::string& path, ReplaceTarget& target, std::string& reason) {
+  struct stat info {};
+  bool found = false;
+  if (!FollowLinks(path, target.path, info, found, reason)) return false;
+  target.folder = FolderOf(target.path);
+  target.exists = found;
+  target.mode = NewFileMode();
+  if (!found) return true;
+
+  if (S_ISDIR(info.st_mode)) {
+    reason = "is a folder";
+    return false;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    reason = "is not a regular file";
+    return false;
+  }
+  // A file without any write permission was made read-only on purpose: not even the
+  // administrator replaces it here.
+  if ((info.st_mode & 0222) == 0 ||
+      ::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
+    reason = "is read-only";
+    return false;
+  }
+  // In a folder whose sticky bit says each file is its owner's, another user's file is left
+  // alone, whoever runs this.
+  struct stat folder {};
+  if (::stat(target.folder.c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 &&
+      info.st_uid != ::geteuid()) {
+    reason = "belongs to another user in a shared folder";
+    return false;
+  }
+  target.mode = info.st_mode & 0777;
+  target.owner = info.st_uid;
+  target.group = info.st_gid;
+  return true;
+}
+
+int CreateTemporaryIn(const std::string& folder, mode_t mode, std::string& temporary) {
+  std::string pattern = folder + "/" + kTemporaryPrefix + "XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return -1;
+  temporary = name.data();
+  // mkstemp makes files only their owner may read. A file system without permissions refuses
+  // this, and the file then simply has what that file system gives.
+  ::fchmod(fd, mode);
+  return fd;
+}
+
+int CreateTemporaryBeside(const ReplaceTarget& target, std::string& temporary) {
+  const int fd = CreateTemporaryIn(target.folder, target.mode, temporary);
+  if (fd < 0 || !target.exists) return fd;
+  if (target.owner != ::geteuid() || target.group != ::getegid()) {
+    // The administrator keeps a user's file that user's; anyone else keeps at least its group
+    // when they belong to it. Where neither is allowed, the new file is the writer's own.
+    if (::fchown(fd, target.owner, target.group) != 0) {
+      [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), target.group);
+    }
+    ::fchmod(fd, target.mode);  // a change of owner may clear permission bits
+  }
+  return fd;
+}
+
+bool LinkUnderNewName(const std::string& path, const std::string& folder, const std::string& prefix,
+                      int letters, std::string& name) {
+  static std::mt19937 random{std::random_device{}()};
+  static constexpr char kLetters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = folder + "/" + prefix;
+    for (int i = 0; i < letters; ++i) name += kLetters[random() % 36];
+    if (::link(path.c_str(), name.c_str()) == 0) return true;
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+bool WriteAll(int fd, const void* data, std::size_t size) {
+  const char* at = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t wrote = ::write(fd, at, size);
+    if (wrote < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    at += wrote;
+    size -= static_cast<std::size_t>(wrote);
+  }
+  return true;
+}
+
+bool SyncAndClose(int fd) {
+  bool ok = ::fsync(fd) == 0;
+  int error = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  errno = error;
+  return ok;
+}
+
+}  // namespace vortalis

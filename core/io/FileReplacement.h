@@ -1,0 +1,55 @@
+// Replacing a file without ever destroying what was there: where a write to a name lands (its
+// symbolic links followed), whether the file found there may be replaced, and a temporary file
+// beside it that takes over its permissions. Plain POSIX, shared by the program's saves and the
+// command-line tool's outputs.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+
+namespace vortalis {
+
+// How the names of temporary files begin: hidden, and the program's.
+inline constexpr const char* kTemporaryPrefix = ".vortalis-";
+
+struct ReplaceTarget {
+  std::string path;    // the file written: the name asked for, its symbolic links followed
+  std::string folder;  // the folder that holds it
+  bool exists = false;
+  mode_t mode = 0;  // for the new file: the old file's permissions, else what a new file gets
+  uid_t owner = 0;  // the old file's owner and group, given back to the new one where allowed
+  gid_t group = 0;
+};
+
+// Follows the symbolic links of path and looks at what its final name holds: nothing, or a
+// regular file this user may replace. Otherwise false, with reason saying why ("is a folder",
+// "is read-only", "belongs to another user in a shared folder", or the system's reason).
+bool FindReplaceTarget(const std::string& path, ReplaceTarget& target, std::string& reason);
+
+// A new file in folder with a short name of its own (kTemporaryPrefix and six characters), so that
+// any name the file system accepts can be replaced. Given mode. Returns its descriptor and name,
+// or -1 with errno set.
+int CreateTemporaryIn(const std::string& folder, mode_t mode, std::string& temporary);
+
+// The same beside target, with target's mode and, where the user may, its owner and group.
+int CreateTemporaryBeside(const ReplaceTarget& target, std::string& temporary);
+
+// Gives the file at path a second name of its own in folder: prefix and `letters` random
+// letters and digits. link() never takes a name in use, so nothing there is replaced. False
+// with errno set.
+bool LinkUnderNewName(const std::string& path, const std::string& folder, const std::string& prefix,
+                      int letters, std::string& name);
+
+// Writes all of it, going on after interruptions and short writes. False with errno set.
+bool WriteAll(int fd, const void* data, std::size_t size);
+
+// Flushes the file to disk and closes it; the descriptor is closed in every case. False with
+// errno set.
+bool SyncAndClose(int fd);
+
+// The system's text for an errno value, e.g. "No space left on device".
+std::string SystemReason(int error);
+
+}  // namespace vortalis

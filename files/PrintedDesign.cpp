@@ -1,0 +1,38 @@
+#include "files/PrintedDesign.h"
+
+#include <QPainter>
+#include <QRect>
+#include <algorithm>
+
+#include "core/Renderer.h"
+#include "core/StrokePlan.h"
+#include "ui/PainterSurface.h"
+
+namespace vortalis {
+
+void PrintedDesign::Paint(QPainter& painter, const QRect& printable, double unitsPerMm) {
+  DesignStore& s = store_;
+  const int side = std::min(printable.width(), printable.height());
+  const QRectF square(printable.x() + (printable.width() - side) / 2,
+                      printable.y() + (printable.height() - side) / 2, side, side);
+  PainterSurface surface(painter, square, kPrintedLineMm * unitsPerMm);
+  surface.Clear(s.BackgroundColor);
+
+  // The picture holds the points up to the cursor, but not one still being placed: that one
+  // is only a preview.
+  const std::int16_t count = s.LayerCount[0];
+  const bool modified = s.Modified;
+  const int previewLines = s.PreviewLineCount;
+  if (s.Placing && s.CurrentPoint == count && count > 0) --s.LayerCount[0];
+  Renderer renderer(s, surface);
+  renderer.StartBudget(kStrokeBudget, PlanDesign(s).deepestLevel);
+  renderer.DrawDesign(DrawMode::Final);
+  surface.Flush();
+  incomplete_ = renderer.LeftSomethingOut();
+  // Drawing marks the design as changed and resets the preview count; printing changes neither.
+  s.LayerCount[0] = count;
+  s.Modified = modified;
+  s.PreviewLineCount = previewLines;
+}
+
+}  // namespace vortalis

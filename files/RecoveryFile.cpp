@@ -1,0 +1,248 @@
+#include "files/RecoveryFile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QString>
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <utility>
+
+#include "core/io/FileReplacement.h"
+#include "files/WholeFile.h"
+
+namespace vortalis {
+
+namespace {
+
+constexpr std::string_view kHeading = "Vortalis recovery\n";
+constexpr std::string_view kOwnPrefix = "recovery-";
+// A temporary file this old was left by a write that never finished.
+constexpr int kStaleTemporarySeconds = 60;
+
+struct NameField {
+  const char* key;
+  std::string RecoveryRecord::*field;
+};
+constexpr NameField kNameFields[] = {
+    {"Protects", &RecoveryRecord::protects},
+    {"LoadPath", &RecoveryRecord::loadPath},
+    {"DesignTitle", &RecoveryRecord::designTitle},
+    {"SavePath", &RecoveryRecord::savePath},
+    {"SaveTitle", &RecoveryRecord::saveTitle},
+    {"LoadTitle", &RecoveryRecord::loadTitle},
+    {"LoadDialogPath", &RecoveryRecord::loadDialogPath},
+};
+
+// A name may hold any character but the zero byte, line ends included.
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string Unescaped(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size()) {
+      out += text[++i] == 'n' ? '\n' : text[i];
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+QString FolderFromEnvironment(const char* variable, const char* fallbackUnderHome) {
+  const QString given = qEnvironmentVariable(variable);
+  return !given.isEmpty() && QDir::isAbsolutePath(given) ? given
+                                                         : QDir::homePath() + fallbackUnderHome;
+}
+
+bool StartsWith(const std::string& text, std::string_view prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool Newer(const std::timespec& a, const std::timespec& b) {
+  return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
+}
+
+// Adds a locked orphan found at path, when it can be read.
+void AddOrphan(const std::string& path, bool fromOldPlace, std::vector<Orphan>& orphans) {
+  Orphan orphan;
+  orphan.fromOldPlace = fromOldPlace;
+  if (!LockedFile::TakeIfFree(path, orphan.file)) return;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !ReadWholeFile(path, orphan.text) ||
+      !ReadRecoveryText(orphan.text, orphan.record)) {
+    return;
+  }
+  orphan.changed = info.st_mtim;
+  orphans.push_back(std::move(orphan));
+}
+
+// A temporary file nobody writes any more, from a copy that stopped in the middle of a write.
+void RemoveIfStale(const std::string& path) {
+  LockedFile file;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 ||
+      ::time(nullptr) - info.st_mtime < kStaleTemporarySeconds ||
+      !LockedFile::TakeIfFree(path, file)) {
+    return;
+  }
+  file.Remove();
+}
+
+}  // namespace
+
+std::string RecoveryText(const RecoveryRecord& record) {
+  std::string text(kHeading);
+  for (const NameField& name : kNameFields) {
+    text += std::string(name.key) + "=" + Escaped(record.*name.field) + "\n";
+  }
+  return text + "\n" + record.designText;
+}
+
+bool ReadRecoveryText(std::string_view text, RecoveryRecord& record) {
+  record = RecoveryRecord();
+  if (text.substr(0, kHeading.size()) != kHeading) {
+    record.designText = std::string(text);
+    return true;
+  }
+  std::size_t at = kHeading.size();
+  for (;;) {
+    const std::size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) return false;
+    const std::string_view line = text.substr(at, end - at);
+    at = end + 1;
+    if (line.empty()) break;
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) continue;
+    for (const NameField& name : kNameFields) {
+      if (line.substr(0, equals) == name.key) {
+        record.*name.field = Unescaped(line.substr(equals + 1));
+      }
+    }
+  }
+  record.designText = std::string(text.substr(at));
+  return true;
+}
+
+std::string RecoveryFolder() {
+  return (FolderFromEnvironment("XDG_STATE_HOME", "/.local/state") + "/vortalis").toStdString();
+}
+
+std::string OldRecoveryFilePath() {
+  return (FolderFromEnvironment("XDG_CACHE_HOME", "/.cache") + "/vortalis/recovery.vtl")
+      .toStdString();
+}
+
+LockedFile::LockedFile(LockedFile&& other) noexcept {
+  *this = std::move(other);
+}
+
+LockedFile& LockedFile::operator=(LockedFile&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = std::exchange(other.fd_, -1);
+    path_ = std::move(other.path_);
+    other.path_.clear();
+  }
+  return *this;
+}
+
+LockedFile::~LockedFile() {
+  Close();
+}
+
+void LockedFile::Close() {
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+  path_.clear();
+}
+
+bool LockedFile::Replace(const std::string& folder, std::string_view text) {
+  // Beside the file once it has a name, since a rename never leaves its file system.
+  const std::string where =
+      path_.empty() ? folder : std::filesystem::path(path_).parent_path().string();
+  std::error_code ignored;
+  std::filesystem::create_directories(where, ignored);
+  std::string temporary;
+  const int fd = CreateTemporaryIn(where, 0600, temporary);
+  if (fd < 0) return false;
+  // Locked before it gets a name another copy looks at.
+  bool ok = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && WriteAll(fd, text.data(), text.size()) &&
+            ::fsync(fd) == 0;
+  std::string name = path_;
+  if (ok && name.empty()) {
+    // A name of its own that no other copy has.
+    ok = LinkUnderNewName(temporary, where, std::string(kOwnPrefix), 10, name);
+    if (ok) ::unlink(temporary.c_str());
+  } else if (ok) {
+    ok = ::rename(temporary.c_str(), name.c_str()) == 0;
+  }
+  if (!ok) {
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  Close();
+  fd_ = fd;
+  path_ = std::move(name);
+  return true;
+}
+
+void LockedFile::Remove() {
+  if (!Held()) return;
+  ::unlink(path_.c_str());
+  Close();
+}
+
+bool LockedFile::TakeIfFree(const std::string& path, LockedFile& file) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat opened {
+  }, named{};
+  // The name must still lead to the file locked: a running copy may just have put a new one in
+  // its place, and the old one it let go is no orphan.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &opened) != 0 ||
+      ::stat(path.c_str(), &named) != 0 || opened.st_dev != named.st_dev ||
+      opened.st_ino != named.st_ino || !S_ISREG(opened.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  file = LockedFile();
+  file.fd_ = fd;
+  file.path_ = path;
+  return true;
+}
+
+std::vector<Orphan> FindOrphans() {
+  std::vector<Orphan> orphans;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(RecoveryFolder(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (StartsWith(name, kOwnPrefix)) {
+      AddOrphan(entry.path().string(), false, orphans);
+    } else if (StartsWith(name, kTemporaryPrefix)) {
+      RemoveIfStale(entry.path().string());
+    }
+  }
+  AddOrphan(OldRecoveryFilePath(), true, orphans);
+  std::stable_sort(orphans.begin(), orphans.end(),
+                   [](const Orphan& a, const Orphan& b) { return Newer(a.changed, b.changed); });
+  return orphans;
+}
+
+}  // namespace vortalis
