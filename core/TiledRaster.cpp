@@ -11,7 +11,7 @@ namespace {
 // Strokes made ready at a time, a longer list being drawn in rounds: for a big picture rounds
 // long enough that a tile takes many strokes each time it is brought into the cache, for a small
 // one tables of little memory.
-constexpr std::size_t kLeastRound = std::size_t{1} << 15, kMostRound = std::size_t{1} << 17;
+constexpr std::size_t kLeastRound = std::size_t{1} << 17, kMostRound = std::size_t{1} << 17;
 constexpr std::size_t kPixelsPerRoundStroke = 64;
 // Room for stretches made with the tables; a round that needs more makes more.
 constexpr std::size_t kFirstStretchesPerStroke = 8;
@@ -24,6 +24,9 @@ constexpr int kLargestSide = 256, kSmallestSide = 32;
 constexpr double kSmallestPicture = 256.0 * 256.0;
 // Rows of pixels hold whole cache lines of 16 pixels, so no two tiles share one.
 constexpr int kLine = 16;
+
+// Stretches ahead of the one being drawn whose strokes are fetched meanwhile.
+constexpr std::uint32_t kLookAhead = 16;
 
 // A stretch packs the stroke's number in the round, the number of steps (at most a tile's side)
 // and the first step.
@@ -276,6 +279,9 @@ void TiledRaster::DrawTile(int tile, std::uint32_t first, std::uint32_t end) con
   const Rect r = TileRect(tile);
   for (std::uint32_t k = first; k < end; ++k) {
     const Stretch stretch = stretches_[k];
+    // The strokes were made ready on other cores: ask for the ones coming up well ahead.
+    if (k + kLookAhead < end)
+      __builtin_prefetch(&ready_[stretches_[k + kLookAhead] >> kStrokeShift]);
     const Ready& ready = ready_[stretch >> kStrokeShift];
     switch (ready.kind) {
       case Ready::kDot:
