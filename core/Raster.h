@@ -40,7 +40,7 @@ struct LineSteps {
   bool xMajor, majorUp, minorUp;
 
   std::int64_t MinorAt(std::int64_t u) const {
-    return major == 0 ? 0 : (2 * u * minor + major) / (2 * std::int64_t{major});
+    return u == 0 ? 0 : (2 * u * minor + major) / (2 * std::int64_t{major});
   }
   // The first step that has moved j pixels along the minor axis, for 0 < j <= minor.
   std::int64_t FirstStepWithMinor(std::int64_t j) const {

@@ -160,6 +160,18 @@ void TiledRaster::ForEachStretch(const Ready& ready, Visit visit) const {
   const LineSteps& line = ready.near.steps;
   const std::int64_t last = ready.near.last;
   std::int64_t u = ready.near.first;
+  if (u == 0 && last == line.major) {
+    // The whole line lies on the picture; most short ones lie in one tile, as their ends tell.
+    const int alongMajor = line.majorUp ? line.major : -line.major;
+    const int alongMinor = line.minorUp ? line.minor : -line.minor;
+    const int x2 = line.x + (line.xMajor ? alongMajor : alongMinor);
+    const int y2 = line.y + (line.xMajor ? alongMinor : alongMajor);
+    const int tile = (line.y / side_) * columns_ + line.x / side_;
+    if (tile == (y2 / side_) * columns_ + x2 / side_) {
+      visit(tile, 0, line.major + 1);
+      return;
+    }
+  }
   const std::int64_t aMajor = line.xMajor ? line.x : line.y;
   const std::int64_t aMinor = line.xMajor ? line.y : line.x;
   const std::int64_t j = line.MinorAt(u);
