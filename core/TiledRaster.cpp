@@ -272,13 +272,18 @@ void TiledRaster::DrawRound(std::span<const Stroke> strokes, float scaleX, float
     }
   });
 
-  // The busiest tiles first, so that the last ones to finish are short.
+  // The tiles of a chessboard's dark squares first, then the light ones, each the busiest first:
+  // two cores drawing tiles side by side slow each other down (the cache lines along a shared
+  // edge go back and forth between them), so tiles drawn at the same time meet at corners
+  // only, while the busiest first keeps the last ones to finish short.
   for (int tile = 0; tile < tiles_; ++tile) order_[tile] = static_cast<std::uint32_t>(tile);
   auto load = [&](std::uint32_t tile) {
     return tileEnd_[tile] - (tile == 0 ? 0 : tileEnd_[tile - 1]);
   };
-  std::sort(order_.begin(), order_.end(),
-            [&](std::uint32_t a, std::uint32_t b) { return load(a) > load(b); });
+  auto light = [&](std::uint32_t tile) { return (tile / columns_ + tile % columns_) % 2; };
+  std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return light(a) != light(b) ? light(a) < light(b) : load(a) > load(b);
+  });
   pool_.Run(tiles_, [&](int task) {
     const int tile = static_cast<int>(order_[task]);
     DrawTile(tile, tile == 0 ? 0 : tileEnd_[tile - 1], tileEnd_[tile]);
