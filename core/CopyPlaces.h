@@ -51,6 +51,35 @@ struct CopyLayout {
   }
 };
 
+// The stroke that ends at a point, as the store holds it.
+struct PointStroke {
+  float xc, yc;  // the point
+  float xp, yp;  // the point before it
+  int parts;     // the point's own part count, used for the previous point's copies too
+  Color color;
+  bool mirrored, dot;
+
+  static PointStroke Read(const DesignStore& store, int layer, int point) {
+    return PointStroke{store.PointX[layer][point],         store.PointY[layer][point],
+                       store.PointX[layer][point - 1],     store.PointY[layer][point - 1],
+                       store.PointRepeats[layer][point],   store.PointColor[layer][point],
+                       store.Bilateral[layer][point] != 0, store.NoConnect[layer][point - 1] != 0};
+  }
+  // Its copies drawn from (originX, originY) at `scale`; parts must not be 0.
+  CopyLayout Layout(const DesignStore& store, float originX, float originY, float scale) const {
+    return CopyLayout{originX,
+                      originY,
+                      store.CentreX,
+                      store.CentreY,
+                      Radius(xc, yc) * scale,
+                      Radius(xp, yp) * scale,
+                      static_cast<float>(kFullTurn / parts),
+                      parts,
+                      mirrored,
+                      dot};
+  }
+};
+
 // The running angles from one batch of copies to the next.
 struct CopyAngles {
   float here, before;  // the point's and its predecessor's, turned by one more step per copy

@@ -123,14 +123,11 @@ DrawResult Renderer::DrawPointCopies(int layer, float angle, float scale, float 
   store_.PreviewLineCount = 0;
   if (layer < 0 || layer > kMaxLayer || point < 1 || point > kMaxPoint) return DrawResult::Failed;
 
-  const float xc = store_.PointX[layer][point], yc = store_.PointY[layer][point];
-  const float xp = store_.PointX[layer][point - 1], yp = store_.PointY[layer][point - 1];
-
-  // The point's own part count is used for the previous point's copies too.
-  const int parts = store_.PointRepeats[layer][point];
-  const Color color = store_.PointColor[layer][point];
-  const bool mirrored = store_.Bilateral[layer][point] != 0;
-  const bool dot = store_.NoConnect[layer][point - 1] != 0;
+  const PointStroke stroke = PointStroke::Read(store_, layer, point);
+  const float xc = stroke.xc, yc = stroke.yc, xp = stroke.xp, yp = stroke.yp;
+  const int parts = stroke.parts;
+  const Color color = stroke.color;
+  const bool mirrored = stroke.mirrored, dot = stroke.dot;
   if (parts == 0) {
     if (onPointFailed_) onPointFailed_();
     return DrawResult::Failed;
@@ -144,16 +141,7 @@ DrawResult Renderer::DrawPointCopies(int layer, float angle, float scale, float 
     return DrawResult::Drawn;
   }
 
-  const CopyLayout layout{originX,
-                          originY,
-                          store_.CentreX,
-                          store_.CentreY,
-                          Radius(xc, yc) * scale,
-                          Radius(xp, yp) * scale,
-                          static_cast<float>(kFullTurn / parts),
-                          parts,
-                          mirrored,
-                          dot};
+  const CopyLayout layout = stroke.Layout(store_, originX, originY, scale);
 
   // The copies kept from the previous point serve only if they were worked out the same way. A
   // point can draw a piece that leads back to its own layer; that nested drawing keeps nothing.
@@ -266,22 +254,11 @@ void Renderer::WorkOutGathered(std::size_t firstPoint, std::size_t endPoint) con
   for (std::size_t g = firstPoint; g < endPoint; ++g) {
     const GatheredPoint& p = gathered_[g];
     const int layer = p.layer, point = p.point;
-    const float xc = store_.PointX[layer][point], yc = store_.PointY[layer][point];
-    const float xp = store_.PointX[layer][point - 1], yp = store_.PointY[layer][point - 1];
-    const int parts = store_.PointRepeats[layer][point];
-    const Color color = store_.PointColor[layer][point];
-    const bool mirrored = store_.Bilateral[layer][point] != 0;
-    const bool dot = store_.NoConnect[layer][point - 1] != 0;
-    const CopyLayout layout{p.originX,
-                            p.originY,
-                            store_.CentreX,
-                            store_.CentreY,
-                            Radius(xc, yc) * p.scale,
-                            Radius(xp, yp) * p.scale,
-                            static_cast<float>(kFullTurn / parts),
-                            parts,
-                            mirrored,
-                            dot};
+    const PointStroke stroke = PointStroke::Read(store_, layer, point);
+    const int parts = stroke.parts;
+    const Color color = stroke.color;
+    const bool mirrored = stroke.mirrored, dot = stroke.dot;
+    const CopyLayout layout = stroke.Layout(store_, p.originX, p.originY, p.scale);
     // As in the walk: the point just before, of the same part count, worked out the same way
     // and drawn in full.
     const bool reuse =
@@ -289,8 +266,8 @@ void Renderer::WorkOutGathered(std::size_t firstPoint, std::size_t endPoint) con
         store_.PointRepeats[layer][point - 1] == parts &&
         CopiesOf(parts, keptMirrored) == kept->strokes && Bits(kept->scale) == Bits(p.scale) &&
         Bits(kept->originX) == Bits(p.originX) && Bits(kept->originY) == Bits(p.originY);
-    const float ownAngle = PolarAngle(xc, yc);
-    const float previousAngle = reuse ? keptAngle : PolarAngle(xp, yp);
+    const float ownAngle = PolarAngle(stroke.xc, stroke.yc);
+    const float previousAngle = reuse ? keptAngle : PolarAngle(stroke.xp, stroke.yp);
     const bool keep = parts <= kMostParts;
 
     CopyAngles angles = FirstAngles(layout, ownAngle, previousAngle);

@@ -30,6 +30,7 @@ struct Design {
   std::string name;
   std::function<void(DesignStore&)> fill;
   std::uint64_t budget = kStrokeBudget;
+  bool leavesSomethingOut = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const Design& d) {
@@ -81,23 +82,6 @@ void FullLayer(DesignStore& s) {
   s.LayerCount[0] = s.CurrentPoint = s.HighestPoint = kMaxPoint;
 }
 
-// Every layer a point of 99 mirrored parts carrying the next layer: 198^33 strokes in full.
-void ChainedPieces(DesignStore& s) {
-  for (int layer = 0; layer <= kMaxLayer; ++layer) {
-    PutPoint(s, layer, 1, layer == 0 ? 1500.0f : 400.0f, 0, 99, 0x404040 + layer * 0x050301, kFalse,
-             kTrue);
-    s.LayerCount[layer] = 1;
-    if (layer < kMaxLayer) s.PointLink[layer][1] = static_cast<std::int16_t>(layer + 1);
-    if (layer > 0) {
-      s.LayerParent[layer] = static_cast<std::int16_t>(layer - 1);
-      s.LayerAnchor[layer] = 1;
-      s.LayerScale[layer] = 0.5f;
-    }
-  }
-  s.CurrentPoint = s.HighestPoint = 1;
-  s.CommittedLayers = s.LastLayer = kMaxLayer;
-}
-
 std::vector<Design> Designs() {
   std::vector<Design> designs;
   for (const char* demo :
@@ -107,10 +91,11 @@ std::vector<Design> Designs() {
   designs.push_back({"sample", PutSampleDesign});
   designs.push_back({"pieces in pieces", PiecesInPieces});
   designs.push_back({"full layer", FullLayer});
-  // Layer 0 alone over the budget, cut in the middle of one of its points; and pieces over it,
-  // whose deepest levels the plan leaves out.
-  designs.push_back({"full layer over budget", FullLayer, 300'001});
-  designs.push_back({"chained pieces over budget", ChainedPieces, 250'000});
+  // Layer 0 alone over a budget, cut in the middle of one of its points; and pieces over the
+  // budget, whose deepest levels the plan leaves out.
+  designs.push_back({"full layer over budget", FullLayer, 300'001, true});
+  designs.push_back({"chained pieces over budget", [](DesignStore& s) { PutChainedPieces(s, 3); },
+                     kStrokeBudget, true});
   return designs;
 }
 
@@ -171,7 +156,7 @@ TEST_P(ParallelPicture, IsThePictureOfThePlainWalkAtEverySizeAndThreadCount) {
       StartPlannedBudget(renderer, *store, design.budget);
       renderer.DrawDesign(DrawMode::Final);
       EXPECT_EQ(renderer.StrokesDrawn(), walkedStrokes);
-      EXPECT_EQ(renderer.LeftSomethingOut(), design.budget != kStrokeBudget);
+      EXPECT_EQ(renderer.LeftSomethingOut(), design.leavesSomethingOut);
       int differing = 0;
       for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) differing += drawn.At(x, y) != walked.At(x, y);
