@@ -21,10 +21,9 @@ namespace {
 
 // Pixel coordinates within this bound keep every product of the clipping below 2^62.
 constexpr double kNearReach = 0x1p29;
-// Below this many steps a walk does better without branches; from this many on it goes as four
-// walks side by side.
+// Below this many steps a walk does better without branches. (Four walks side by side from
+// exact starts were tried for long lines: no faster in tiles, and slower under a preview.)
 constexpr std::int64_t kShortLine = 32;
-constexpr std::int64_t kLongLine = 96;
 
 std::int64_t Low(std::int64_t value) {
   return value;
@@ -70,60 +69,14 @@ void WriteShortWalk(std::uint32_t* p, std::ptrdiff_t majorStep, std::ptrdiff_t m
   }
 }
 
-// A long walk cut into four stretches, each started at its exact pixel with its exact error
-// term (the closed form gives both), walked side by side: four chains of dependent steps keep
-// the processor busy where one leaves it waiting. The pixels are those of the one walk.
-void WriteInterleavedWalk(std::uint32_t* p, std::ptrdiff_t majorStep, std::ptrdiff_t minorStep,
-                          int count, std::int64_t err, std::int64_t twoMinor, std::int64_t twoMajor,
-                          std::uint32_t pixel) {
-  const int length = count / 4;
-  std::uint32_t* at[4];
-  std::int64_t rest[4];
-  for (int k = 0; k < 4; ++k) {
-    // After t steps the minor axis has moved (err + 2t Dm + 2 DM) / (2 DM) times.
-    const std::int64_t t = std::int64_t{k} * length;
-    const std::int64_t total = err + t * twoMinor + twoMajor;
-    const std::int64_t moves = total / twoMajor;
-    rest[k] = total - moves * twoMajor - twoMajor;
-    at[k] = p + t * majorStep + moves * minorStep;
-  }
-  std::uint32_t *p0 = at[0], *p1 = at[1], *p2 = at[2], *p3 = at[3];
-  std::int64_t e0 = rest[0], e1 = rest[1], e2 = rest[2], e3 = rest[3];
-  for (int i = 0; i < length; ++i) {
-    *p0 = pixel;
-    *p1 = pixel;
-    *p2 = pixel;
-    *p3 = pixel;
-    e0 += twoMinor;
-    e1 += twoMinor;
-    e2 += twoMinor;
-    e3 += twoMinor;
-    const std::int64_t m0 = ~(e0 >> 63), m1 = ~(e1 >> 63), m2 = ~(e2 >> 63), m3 = ~(e3 >> 63);
-    e0 -= twoMajor & m0;
-    e1 -= twoMajor & m1;
-    e2 -= twoMajor & m2;
-    e3 -= twoMajor & m3;
-    p0 += majorStep + (minorStep & m0);
-    p1 += majorStep + (minorStep & m1);
-    p2 += majorStep + (minorStep & m2);
-    p3 += majorStep + (minorStep & m3);
-  }
-  // The last stretch is longer by what four equal ones leave over.
-  if (count > 4 * length) {
-    WriteShortWalk(p3, majorStep, minorStep, count - 4 * length, e3, twoMinor, twoMajor, pixel);
-  }
-}
-
 // Writes `count` pixels of a walk in 64-bit arithmetic the quickest way for its length.
 void WriteWalk64(std::uint32_t* first, std::ptrdiff_t majorStep, std::ptrdiff_t minorStep,
                  int count, std::int64_t err, std::int64_t twoMinor, std::int64_t twoMajor,
                  std::uint32_t pixel) {
   if (count < kShortLine) {
     WriteShortWalk(first, majorStep, minorStep, count, err, twoMinor, twoMajor, pixel);
-  } else if (count < kLongLine) {
-    WriteWalk<std::int64_t>(first, majorStep, minorStep, count, err, twoMinor, twoMajor, pixel);
   } else {
-    WriteInterleavedWalk(first, majorStep, minorStep, count, err, twoMinor, twoMajor, pixel);
+    WriteWalk<std::int64_t>(first, majorStep, minorStep, count, err, twoMinor, twoMajor, pixel);
   }
 }
 

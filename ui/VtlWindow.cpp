@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #include "core/Geometry.h"
@@ -91,18 +92,18 @@ void VtlWindow::DrawStrokes(std::span<const Stroke> strokes) {
   Drawn();
 }
 
-QRect VtlWindow::PreviewBox(const PreviewLine& line) const {
-  const float xs[] = {surface_.PixelX(line.x1), surface_.PixelX(line.x2)};
-  const float ys[] = {surface_.PixelY(line.y1), surface_.PixelY(line.y2)};
-  // Held within a pixel beyond the image first, so that far ends and NaN convert safely.
+void VtlWindow::PreviewChanged(const PreviewLine& line) {
+  // Held within a pixel beyond the image first, so that far ends and NaN convert safely; the
+  // box is cut to the image once, when it is asked to be painted.
   auto within = [](float v, int size) {
     return v >= -1.0f ? (v <= size + 1.0f ? static_cast<int>(std::floor(v)) : size + 1) : -1;
   };
-  const int x0 = within(std::min(xs[0], xs[1]), image_.width());
-  const int x1 = within(std::max(xs[0], xs[1]), image_.width());
-  const int y0 = within(std::min(ys[0], ys[1]), image_.height());
-  const int y1 = within(std::max(ys[0], ys[1]), image_.height());
-  return QRect(QPoint(x0 - 1, y0 - 1), QPoint(x1 + 1, y1 + 1)) & image_.rect();
+  const float x1 = surface_.PixelX(line.x1), x2 = surface_.PixelX(line.x2);
+  const float y1 = surface_.PixelY(line.y1), y2 = surface_.PixelY(line.y2);
+  changedLeft_ = std::min(changedLeft_, within(std::min(x1, x2), image_.width()) - 1);
+  changedRight_ = std::max(changedRight_, within(std::max(x1, x2), image_.width()) + 1);
+  changedTop_ = std::min(changedTop_, within(std::min(y1, y2), image_.height()) - 1);
+  changedBottom_ = std::max(changedBottom_, within(std::max(y1, y2), image_.height()) + 1);
 }
 
 QRect VtlWindow::ToWindow(const QRect& pixels) const {
@@ -118,24 +119,27 @@ QRect VtlWindow::ToPixels(const QRect& window) const {
 }
 
 void VtlWindow::AskForPreviewPaint() {
-  if (previewChanged_.isEmpty()) return;
-  update(ToWindow(previewChanged_));
-  previewChanged_ = QRect();
+  const QRect changed =
+      QRect(QPoint(changedLeft_, changedTop_), QPoint(changedRight_, changedBottom_)) &
+      image_.rect();
+  changedLeft_ = changedTop_ = std::numeric_limits<int>::max();
+  changedRight_ = changedBottom_ = std::numeric_limits<int>::min();
+  if (!changed.isEmpty()) update(ToWindow(changed));
 }
 
 void VtlWindow::ShowPreviewLine(int index, float x1, float y1, float x2, float y2, Color color) {
   if (index >= 1 && index <= kPreviewLines && surface_.Preview(index).visible) {
-    previewChanged_ |= PreviewBox(surface_.Preview(index));
+    PreviewChanged(surface_.Preview(index));
   }
   surface_.ShowPreviewLine(index, x1, y1, x2, y2, color);
-  if (index >= 1 && index <= kPreviewLines) previewChanged_ |= PreviewBox(surface_.Preview(index));
+  if (index >= 1 && index <= kPreviewLines) PreviewChanged(surface_.Preview(index));
   // A preview that needs more lines than there are ends after the last one without hiding any.
   if (index == kPreviewLines) AskForPreviewPaint();
 }
 
 void VtlWindow::HidePreviewLines(int first) {
   for (int i = std::max(first, 1); i <= surface_.LastShownPreviewLine(); ++i) {
-    if (surface_.Preview(i).visible) previewChanged_ |= PreviewBox(surface_.Preview(i));
+    if (surface_.Preview(i).visible) PreviewChanged(surface_.Preview(i));
   }
   surface_.HidePreviewLines(first);
   AskForPreviewPaint();
@@ -172,7 +176,7 @@ void VtlWindow::paintEvent(QPaintEvent* event) {
   const QRect part = ToPixels(event->rect()) & image_.rect();
   if (part.isEmpty()) return;
   if (surface_.LastShownPreviewLine() == 0) {
-    painter.drawImage(ShownAt(part), image_, part);
+    DrawPart(painter, image_, part);
     return;
   }
   PaintWithPreview(painter, part);
@@ -238,6 +242,17 @@ class BandedLine {
 
 }  // namespace
 
+void VtlWindow::DrawPart(QPainter& painter, const QImage& image, const QRect& pixels) const {
+  // At one device pixel a pixel the plain integer blit, which QPainter takes fastest.
+  if (ratio_ == 1) {
+    painter.drawImage(pixels, image, pixels);
+  } else {
+    painter.drawImage(QRectF(pixels.x() / ratio_, pixels.y() / ratio_, pixels.width() / ratio_,
+                             pixels.height() / ratio_),
+                      image, pixels);
+  }
+}
+
 void VtlWindow::PaintWithPreview(QPainter& painter, const QRect& part) {
   // The preview lines lie over a copy of the picture, walked by the very rasteriser that draws
   // the strokes they preview, so a line looks the same before and after the button is let go.
@@ -279,7 +294,7 @@ void VtlWindow::PaintWithPreview(QPainter& painter, const QRect& part) {
                      surface_.PixelY(line.y1), surface_.PixelX(line.x2), surface_.PixelY(line.y2),
                      ToPixel(line.color));
     }
-    painter.drawImage(ShownAt(rows), frame_, rows);
+    DrawPart(painter, frame_, rows);
   }
 }
 

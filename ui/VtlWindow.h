@@ -71,16 +71,13 @@ class VtlWindow : public QWidget, public DrawingSurface {
   // this size, one pixel per device pixel; the one place where their pixels are allocated.
   void AdoptImage(const QSize& size);
   void Drawn();
-  // The pixels a preview line covers, widened by one, within the image.
-  QRect PreviewBox(const PreviewLine& line) const;
+  // Widens the box of pixels where preview lines changed by the pixels of this line, and one.
+  void PreviewChanged(const PreviewLine& line);
   // Device pixels of the image to the window's own pixels, and back, rounded outwards.
   QRect ToWindow(const QRect& pixels) const;
   QRect ToPixels(const QRect& window) const;
-  // Where pixels of the image lie in the window, exactly.
-  QRectF ShownAt(const QRect& pixels) const {
-    return QRectF(pixels.x() / ratio_, pixels.y() / ratio_, pixels.width() / ratio_,
-                  pixels.height() / ratio_);
-  }
+  // Paints pixels of an image of the window's, device pixel for device pixel.
+  void DrawPart(QPainter& painter, const QImage& image, const QRect& pixels) const;
   void AskForPreviewPaint();
   void PaintWithPreview(QPainter& painter, const QRect& part);
 
@@ -95,7 +92,10 @@ class VtlWindow : public QWidget, public DrawingSurface {
   PixelSurface surface_;
   QElapsedTimer sinceRepaint_;
   bool drawnSinceRepaint_ = false;
-  QRect previewChanged_;  // where preview lines changed since the last request to paint
+  // The box where preview lines changed since the last request to paint, in image pixels.
+  int changedLeft_ = std::numeric_limits<int>::max(), changedTop_ = std::numeric_limits<int>::max();
+  int changedRight_ = std::numeric_limits<int>::min();
+  int changedBottom_ = std::numeric_limits<int>::min();
 };
 
 }  // namespace vortalis
