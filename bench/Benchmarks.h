@@ -8,7 +8,7 @@
 namespace vortalis {
 
 void RegisterRedrawBenchmarks(std::vector<Figure>& figures);
-void RegisterPreviewBenchmarks(std::vector<Figure>& figures);
+void RegisterWindowBenchmarks(std::vector<Figure>& figures);
 void RegisterFileBenchmarks(std::vector<Figure>& figures);
 void RegisterStartupBenchmarks(std::vector<Figure>& figures);
 void RegisterRecoveryBenchmarks(std::vector<Figure>& figures);

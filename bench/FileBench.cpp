@@ -18,9 +18,14 @@ const DesignStore& SharedLargestFile() {
   return *store;
 }
 
-template <typename Number>
-char* Put(char* out, Number value) {
+char* Put(char* out, int value) {
   out = std::to_chars(out, out + 32, value).ptr;
+  *out++ = ' ';
+  return out;
+}
+// Seven significant digits, as the design file holds them.
+char* Put(char* out, float value) {
+  out = std::to_chars(out, out + 32, value, std::chars_format::general, 7).ptr;
   *out++ = ' ';
   return out;
 }
@@ -36,7 +41,7 @@ char* PutPoint(char* out, const DesignStore& s, int layer, int point) {
   return out;
 }
 
-// The same numbers in the same order, each shortest for its type, nothing else.
+// The same numbers in the same order, floats to seven significant digits, nothing else.
 std::size_t BareWrite(const DesignStore& s, char* start) {
   char* out = Put(Put(start, s.CurrentPoint), s.BackgroundColor);
   for (int point = 1; point <= s.CurrentPoint; ++point) out = PutPoint(out, s, 0, point);
@@ -133,10 +138,18 @@ void RegisterFileBenchmarks(std::vector<Figure>& figures) {
   for (const auto& [name, body] : benchmarks) {
     benchmark::RegisterBenchmark(name, body)->Unit(benchmark::kMillisecond);
   }
-  figures.push_back(
-      {"write the largest file", "File/Write/Vortalis", "File/Write/to_chars", 1.5, 0});
-  figures.push_back(
-      {"read the largest file", "File/Read/Vortalis", "File/Read/from_chars", 1.5, 0});
+  figures.push_back({"write the largest file",
+                     {"File/Write/Vortalis"},
+                     {"File/Write/to_chars"},
+                     Target::RatioAtMost,
+                     1.5,
+                     ""});
+  figures.push_back({"read the largest file",
+                     {"File/Read/Vortalis"},
+                     {"File/Read/from_chars"},
+                     Target::RatioAtMost,
+                     1.5,
+                     ""});
 }
 
 }  // namespace vortalis

@@ -57,8 +57,12 @@ void RegisterRecoveryBenchmarks(std::vector<Figure>& figures) {
   benchmark::RegisterBenchmark("Recovery/fwrite", BareWrite)
       ->Unit(benchmark::kMicrosecond)
       ->UseRealTime();
-  figures.push_back({"recovery file, 500 points", "Recovery/Vortalis/real_time",
-                     "Recovery/fwrite/real_time", 0, 1000});
+  figures.push_back({"recovery file, 500 points",
+                     {"Recovery/Vortalis/real_time"},
+                     {"Recovery/fwrite/real_time"},
+                     Target::CpuBelow,
+                     1000,
+                     ""});
 }
 
 }  // namespace vortalis

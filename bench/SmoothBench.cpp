@@ -98,8 +98,11 @@ void RegisterSmoothBenchmarks(std::vector<Figure>& figures) {
         ->UseRealTime()
         ->Iterations(3);
     figures.push_back({std::string("smooth picture, ") + shape.name + ", 4096 px, against plain",
-                       name + "/Vortalis/iterations:3/real_time",
-                       name + "/Plain/iterations:3/real_time", 3, 0});
+                       {name + "/Vortalis/iterations:3/real_time"},
+                       {name + "/Plain/iterations:3/real_time"},
+                       Target::RatioAtMost,
+                       3,
+                       ""});
   }
 #ifdef VORTALIS_BENCH_CAIRO
   // The random design's long wide lines take cairo minutes; the spiral's short ones show it.
@@ -108,8 +111,11 @@ void RegisterSmoothBenchmarks(std::vector<Figure>& figures) {
       ->UseRealTime()
       ->Iterations(1);
   figures.push_back({"smooth picture, spiral, 4096 px, against cairo",
-                     "Smooth/spiral/4096/Vortalis/iterations:3/real_time",
-                     "Smooth/spiral/4096/Cairo/iterations:1/real_time", 1, 0});
+                     {"Smooth/spiral/4096/Vortalis/iterations:3/real_time"},
+                     {"Smooth/spiral/4096/Cairo/iterations:1/real_time"},
+                     Target::RatioAtMost,
+                     1,
+                     ""});
 #endif
 }
 

@@ -1,5 +1,7 @@
 // Start-up of the whole program to its first shown frame, offscreen, with the largest design
-// named on the command line, against the same start-up with an empty design.
+// named on the command line, against the same start-up with an empty design plus one redraw of
+// the largest design in the window (bench/WindowBench.cpp): reading the file should cost little
+// beside the drawing it asks for.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchApp.h"
 #include "bench/Benchmarks.h"
 #include "bench/LargeDesigns.h"
 #include "core/format/DesignText.h"
@@ -19,29 +22,6 @@ extern char** environ;
 namespace vortalis {
 
 namespace {
-
-// A folder of its own for the designs and for the program's cache and state, so that no recovery
-// file of the user's is offered, and none is left behind; it goes when the benchmarks end.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    char name[] = "/tmp/vortalis-bench-XXXXXX";
-    if (mkdtemp(name)) path_ = name;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-const std::string& Scratch() {
-  static const ScratchFolder folder;
-  return folder.Path();
-}
 
 std::string DesignFile(const char* name, const DesignStore& store) {
   const std::string path = Scratch() + "/" + name + ".vtl";
@@ -100,9 +80,13 @@ void RegisterStartupBenchmarks(std::vector<Figure>& figures) {
       ->UseRealTime()
       ->Iterations(5);
   // The names as Google Benchmark completes them.
-  figures.push_back({"start-up to first frame, largest design",
-                     "Startup/LargestDesign/iterations:5/real_time",
-                     "Startup/EmptyDesign/iterations:5/real_time", 0, 0});
+  figures.push_back(
+      {"start-up, largest design / empty + one redraw",
+       {"Startup/LargestDesign/iterations:5/real_time"},
+       {"Startup/EmptyDesign/iterations:5/real_time", "Window/RedrawLargestFile/379/real_time"},
+       Target::RatioAtMost,
+       1.2,
+       ""});
 }
 
 }  // namespace vortalis

@@ -1,7 +1,9 @@
 #include "bench/Summary.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <thread>
+
+#include "core/WorkerPool.h"
 
 namespace vortalis {
 
@@ -17,10 +19,24 @@ std::string Readable(double nanos) {
     std::snprintf(text, sizeof text, "%.3f s", nanos / 1e9);
   } else if (nanos >= 1e6) {
     std::snprintf(text, sizeof text, "%.2f ms", nanos / 1e6);
-  } else {
+  } else if (nanos >= 1e3) {
     std::snprintf(text, sizeof text, "%.2f us", nanos / 1e3);
+  } else {
+    std::snprintf(text, sizeof text, "%.3f ns", nanos);
   }
   return text;
+}
+
+// The sum of the named timings, real or CPU; false when one is missing (filtered out).
+bool Sum(const std::vector<std::string>& names, const std::map<std::string, Timing>& timings,
+         bool cpu, double& total) {
+  total = 0;
+  for (const std::string& name : names) {
+    const auto found = timings.find(name);
+    if (found == timings.end()) return false;
+    total += cpu ? found->second.cpuNanos : found->second.realNanos;
+  }
+  return true;
 }
 
 }  // namespace
@@ -28,45 +44,60 @@ std::string Readable(double nanos) {
 void CollectingReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
     if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-    timings_[run.benchmark_name()] = Timing{Nanos(run.GetAdjustedRealTime(), run.time_unit),
-                                            Nanos(run.GetAdjustedCPUTime(), run.time_unit)};
+    Timing timing{Nanos(run.GetAdjustedRealTime(), run.time_unit),
+                  Nanos(run.GetAdjustedCPUTime(), run.time_unit),
+                  {}};
+    for (const auto& [name, counter] : run.counters) timing.counters[name] = counter.value;
+    timings_[run.benchmark_name()] = timing;
   }
   ConsoleReporter::ReportRuns(runs);
 }
 
 int PrintSummary(const std::vector<Figure>& figures, const std::map<std::string, Timing>& timings) {
-  int missed = 0;
-  std::printf("\nVortalis against its baselines, one run, %u cores\n",
-              std::thread::hardware_concurrency());
-  std::printf("%-44s %12s %12s %8s  %s\n", "figure", "Vortalis", "baseline", "ratio", "target");
+  int missed = 0, met = 0;
+  std::printf("\nVortalis against its baselines, one run, %d cores usable\n",
+              WorkerPool::Shared().Threads());
+  std::printf("%-48s %12s %12s %8s  %s\n", "figure", "Vortalis", "baseline", "ratio", "target");
   for (const Figure& figure : figures) {
-    const auto measured = timings.find(figure.measured);
-    const auto baseline = timings.find(figure.baseline);
-    if (measured == timings.end() || baseline == timings.end()) continue;  // filtered out
-    const Timing& m = measured->second;
-    const Timing& b = baseline->second;
-    const bool byCpu = figure.maxCpuMicros > 0;
-    const double ours = byCpu ? m.cpuNanos : m.realNanos;
-    const double theirs = byCpu ? b.cpuNanos : b.realNanos;
-    const double ratio = ours / theirs;
-    char target[64];
-    bool met = true;
-    if (figure.maxRatio == 0 && !byCpu) {
-      std::printf("%-44s %12s %12s %8.3f  (no target)\n", figure.title.c_str(),
-                  Readable(ours).c_str(), Readable(theirs).c_str(), ratio);
-      continue;
-    }
-    if (byCpu) {
-      met = ours < figure.maxCpuMicros * 1e3;
-      std::snprintf(target, sizeof target, "CPU < %.0f us", figure.maxCpuMicros);
+    double ours = 0, theirs = 0;
+    char target[64] = "(no target)";
+    bool hit = true;
+    if (figure.target == Target::SpreadAtMost) {
+      // Each benchmark's time per unit of its counter: the slowest against the fastest.
+      std::vector<double> per;
+      for (const std::string& name : figure.measured) {
+        const auto found = timings.find(name);
+        if (found == timings.end()) break;
+        const auto units = found->second.counters.find(figure.counter);
+        if (units == found->second.counters.end() || units->second <= 0) break;
+        per.push_back(found->second.realNanos / units->second);
+      }
+      if (per.size() != figure.measured.size() || per.empty()) continue;
+      ours = *std::max_element(per.begin(), per.end());
+      theirs = *std::min_element(per.begin(), per.end());
+      hit = ours / theirs <= figure.limit;
+      std::snprintf(target, sizeof target, "spread <= %.2f", figure.limit);
     } else {
-      met = ratio <= figure.maxRatio;
-      std::snprintf(target, sizeof target, "ratio <= %.2f", figure.maxRatio);
+      const bool cpu = figure.target == Target::CpuBelow;
+      if (!Sum(figure.measured, timings, cpu, ours) || !Sum(figure.baseline, timings, cpu, theirs))
+        continue;
+      if (figure.target == Target::CpuBelow) {
+        hit = ours < figure.limit * 1e3;
+        std::snprintf(target, sizeof target, "CPU < %.0f us", figure.limit);
+      } else if (figure.target == Target::RatioAtMost) {
+        hit = ours / theirs <= figure.limit;
+        std::snprintf(target, sizeof target, "ratio <= %.3g", figure.limit);
+      }
     }
-    missed += met ? 0 : 1;
-    std::printf("%-44s %12s %12s %8.3f  %s %s\n", figure.title.c_str(), Readable(ours).c_str(),
-                Readable(theirs).c_str(), ratio, target, met ? "met" : "MISSED");
+    const char* state = "";
+    if (figure.target != Target::None) {
+      state = hit ? " met" : " MISSED";
+      (hit ? met : missed) += 1;
+    }
+    std::printf("%-48s %12s %12s %8.3f  %s%s\n", figure.title.c_str(), Readable(ours).c_str(),
+                Readable(theirs).c_str(), ours / theirs, target, state);
   }
+  std::printf("%d targets met, %d missed\n", met, missed);
   return missed;
 }
 

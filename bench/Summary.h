@@ -1,5 +1,5 @@
 // The closing table of a benchmark run: each figure beside its baseline, measured in the same
-// run, with their ratio and the figure's target.
+// run, with their ratio and the figure's target, met or missed.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -10,20 +10,30 @@
 
 namespace vortalis {
 
+enum class Target {
+  None,         // shown for information
+  RatioAtMost,  // measured / baseline must not exceed the limit (real time)
+  CpuBelow,     // the measured CPU time per iteration must stay below the limit, in microseconds
+  SpreadAtMost  // the measured benchmarks' times per unit of `counter`: largest / smallest
+};
+
 struct Figure {
   std::string title;
-  std::string measured;  // benchmark names
-  std::string baseline;
-  double maxRatio = 0;      // measured / baseline must not exceed this, when given
-  double maxCpuMicros = 0;  // or the measured CPU time per iteration must stay below this
+  std::vector<std::string> measured;  // benchmark names; their times add up
+  std::vector<std::string> baseline;  // likewise
+  Target target = Target::None;
+  double limit = 0;
+  std::string counter;  // for SpreadAtMost
 };
 
 struct Timing {
   double realNanos = 0;
   double cpuNanos = 0;
+  std::map<std::string, double> counters;
 };
 
-// Keeps the time per iteration of every benchmark, and prints as the console reporter does.
+// Keeps the time per iteration and the counters of every benchmark, and prints as the console
+// reporter does.
 class CollectingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override;

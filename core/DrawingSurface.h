@@ -2,9 +2,18 @@
 // units whatever its size in pixels, origin top left, y downwards.
 #pragma once
 
+#include <span>
+
 #include "core/DesignStore.h"
 
 namespace vortalis {
+
+// One stroke in window units: a line, or a dot at (x1, y1) with x2 = x1, y2 = y1.
+struct Stroke {
+  bool dot;
+  float x1, y1, x2, y2;
+  Color color;
+};
 
 class DrawingSurface {
  public:
@@ -15,6 +24,17 @@ class DrawingSurface {
   // Solid, one pixel wide, end points included, replacing what lies under them.
   virtual void DrawLine(float x1, float y1, float x2, float y2, Color color) = 0;
   virtual void DrawDot(float x, float y, Color color) = 0;
+  // Strokes in their order, as DrawLine and DrawDot draw them one after another; a surface may
+  // draw them all at once, as long as the picture ends the same.
+  virtual void DrawStrokes(std::span<const Stroke> strokes) {
+    for (const Stroke& s : strokes) {
+      if (s.dot) {
+        DrawDot(s.x1, s.y1, s.color);
+      } else {
+        DrawLine(s.x1, s.y1, s.x2, s.y2, s.color);
+      }
+    }
+  }
 
   // Preview lines 1..kPreviewLines lie above the picture and never change it.
   virtual void ShowPreviewLine(int index, float x1, float y1, float x2, float y2, Color color) = 0;

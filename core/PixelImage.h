@@ -1,7 +1,10 @@
 // A picture that owns its pixels: exports, the command-line tool and benchmarks draw into it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
+#include <span>
 #include <vector>
 
 #include "core/PixelBuffer.h"
@@ -20,6 +23,20 @@ constexpr int PaddedStride(int width) {
   return (lines | 1) * 16;
 }
 
+// Storage that starts on a cache line, so that rows of whole cache lines begin on one too and
+// tiles drawn side by side on different cores never share a line.
+template <typename T>
+struct CacheLineAllocator {
+  using value_type = T;
+  static constexpr std::align_val_t kAlignment{64};
+  CacheLineAllocator() = default;
+  template <typename U>
+  CacheLineAllocator(const CacheLineAllocator<U>&) {}  // NOLINT: as allocators convert
+  T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kAlignment)); }
+  void deallocate(T* p, std::size_t) { ::operator delete(p, kAlignment); }
+  friend bool operator==(const CacheLineAllocator&, const CacheLineAllocator&) { return true; }
+};
+
 class PixelImage {
  public:
   PixelImage(int width, int height)
@@ -35,11 +52,11 @@ class PixelImage {
     return storage_[static_cast<std::size_t>(y) * stride_ + x];
   }
   // Every row followed by its padding, which stays 0.
-  const std::vector<std::uint32_t>& Storage() const { return storage_; }
+  std::span<const std::uint32_t> Storage() const { return storage_; }
 
  private:
   int width_, height_, stride_;
-  std::vector<std::uint32_t> storage_;
+  std::vector<std::uint32_t, CacheLineAllocator<std::uint32_t>> storage_;
 };
 
 }  // namespace vortalis

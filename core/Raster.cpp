@@ -21,7 +21,8 @@ namespace {
 
 // Pixel coordinates within this bound keep every product of the clipping below 2^62.
 constexpr double kNearReach = 0x1p29;
-// Below this many steps a walk does better without branches.
+// Below this many steps a walk does better without branches. (Four walks side by side from
+// exact starts were tried for long lines: no faster in tiles, and slower under a preview.)
 constexpr std::int64_t kShortLine = 32;
 
 std::int64_t Low(std::int64_t value) {
@@ -65,6 +66,17 @@ void WriteShortWalk(std::uint32_t* p, std::ptrdiff_t majorStep, std::ptrdiff_t m
     const std::int64_t minor = ~(err >> 63);  // all ones once err reaches zero
     err -= twoMajor & minor;
     p += majorStep + (minorStep & minor);
+  }
+}
+
+// Writes `count` pixels of a walk in 64-bit arithmetic the quickest way for its length.
+void WriteWalk64(std::uint32_t* first, std::ptrdiff_t majorStep, std::ptrdiff_t minorStep,
+                 int count, std::int64_t err, std::int64_t twoMinor, std::int64_t twoMajor,
+                 std::uint32_t pixel) {
+  if (count < kShortLine) {
+    WriteShortWalk(first, majorStep, minorStep, count, err, twoMinor, twoMajor, pixel);
+  } else {
+    WriteWalk<std::int64_t>(first, majorStep, minorStep, count, err, twoMinor, twoMajor, pixel);
   }
 }
 
@@ -118,12 +130,14 @@ void WalkClipped(const PixelBuffer& target, Int ax, Int ay, Int bx, Int by, std:
   std::uint32_t* first = target.Row(static_cast<int>(y)) + x;
   if constexpr (std::is_same_v<Int, WideInt>) {
     if (twoMajor.FitsInt64()) {
-      WriteWalk<std::int64_t>(first, majorStep, minorStep, count, err.Low(), twoMinor.Low(),
-                              twoMajor.Low(), pixel);
+      WriteWalk64(first, majorStep, minorStep, count, err.Low(), twoMinor.Low(), twoMajor.Low(),
+                  pixel);
       return;
     }
+    WriteWalk(first, majorStep, minorStep, count, err, twoMinor, twoMajor, pixel);
+  } else {
+    WriteWalk64(first, majorStep, minorStep, count, err, twoMinor, twoMajor, pixel);
   }
-  WriteWalk(first, majorStep, minorStep, count, err, twoMinor, twoMajor, pixel);
 }
 
 // Whether the line through the two points passes within `margin` pixels of the buffer, allowing
@@ -139,28 +153,42 @@ bool PassesNearBuffer(const PixelBuffer& target, double x1, double y1, double x2
   return distance <= margin;
 }
 
-// Lines with an end off the buffer: rare in a design, so kept out of the way of the rest.
-[[gnu::noinline]] void RasterClipped(const PixelBuffer& target, double ax, double ay, double bx,
-                                     double by, std::uint32_t pixel) {
+// Lines with an end off the buffer: rare in a design, so kept out of the way of the rest. `part`
+// shows the picture from pixel (left, top) on.
+[[gnu::noinline]] void RasterClipped(const PixelBuffer& part, int left, int top, double ax,
+                                     double ay, double bx, double by, std::uint32_t pixel) {
   if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) return;
   // The walk never leaves the box spanned by its end pixels.
-  const double w = target.width, h = target.height;
-  if ((ax < 0 && bx < 0) || (ax >= w && bx >= w) || (ay < 0 && by < 0) || (ay >= h && by >= h)) {
+  const double x0 = left, y0 = top, x1 = x0 + part.width, y1 = y0 + part.height;
+  if ((ax < x0 && bx < x0) || (ax >= x1 && bx >= x1) || (ay < y0 && by < y0) ||
+      (ay >= y1 && by >= y1)) {
     return;
   }
   const double fx1 = std::floor(ax), fy1 = std::floor(ay);
   const double fx2 = std::floor(bx), fy2 = std::floor(by);
   const double reach = std::max({std::fabs(fx1), std::fabs(fy1), std::fabs(fx2), std::fabs(fy2)});
   if (reach <= kNearReach) {
-    WalkClipped<std::int64_t>(target, static_cast<std::int64_t>(fx1),
-                              static_cast<std::int64_t>(fy1), static_cast<std::int64_t>(fx2),
-                              static_cast<std::int64_t>(fy2), pixel);
+    WalkClipped<std::int64_t>(
+        part, static_cast<std::int64_t>(fx1) - left, static_cast<std::int64_t>(fy1) - top,
+        static_cast<std::int64_t>(fx2) - left, static_cast<std::int64_t>(fy2) - top, pixel);
     return;
   }
   // Far ends: exact arithmetic is slow, so lines that clearly miss are dropped first.
-  if (!PassesNearBuffer(target, ax, ay, bx, by, reach)) return;
-  WalkClipped(target, WideInt::FromIntegral(fx1), WideInt::FromIntegral(fy1),
-              WideInt::FromIntegral(fx2), WideInt::FromIntegral(fy2), pixel);
+  if (!PassesNearBuffer(part, ax - left, ay - top, bx - left, by - top, reach)) return;
+  WalkClipped(part, WideInt::FromIntegral(fx1) - left, WideInt::FromIntegral(fy1) - top,
+              WideInt::FromIntegral(fx2) - left, WideInt::FromIntegral(fy2) - top, pixel);
+}
+
+// The walk between two end pixels that both lie on the buffer: nothing to clip.
+void WalkInside(const PixelBuffer& target, int ix, int iy, int jx, int jy, std::uint32_t pixel) {
+  const std::int64_t dx = std::abs(jx - ix), dy = std::abs(jy - iy);
+  const std::int64_t dMajor = std::max(dx, dy), dMinor = std::min(dx, dy);
+  const std::ptrdiff_t stride = target.stride;
+  const std::ptrdiff_t xStep = jx < ix ? -1 : 1, yStep = jy < iy ? -stride : stride;
+  const std::ptrdiff_t majorStep = dx >= dy ? xStep : yStep;
+  const std::ptrdiff_t minorStep = xStep + yStep - majorStep;
+  WriteWalk64(target.Row(iy) + ix, majorStep, minorStep, static_cast<int>(dMajor) + 1, -dMajor,
+              2 * dMinor, 2 * dMajor, pixel);
 }
 
 }  // namespace
@@ -181,25 +209,92 @@ void RasterLine(const PixelBuffer& target, float x1, float y1, float x2, float y
   const double ax = x1, ay = y1, bx = x2, by = y2;
   // Both ends on the buffer (NaN fails these tests): the whole walk is, no clipping.
   if (!(ax >= 0 && ax < w && ay >= 0 && ay < h && bx >= 0 && bx < w && by >= 0 && by < h)) {
-    RasterClipped(target, ax, ay, bx, by, pixel);
+    RasterClipped(target, 0, 0, ax, ay, bx, by, pixel);
     return;
   }
-  const int ix = static_cast<int>(ax), iy = static_cast<int>(ay);
-  const int jx = static_cast<int>(bx), jy = static_cast<int>(by);
-  const std::int64_t dx = std::abs(jx - ix), dy = std::abs(jy - iy);
-  const std::int64_t dMajor = std::max(dx, dy), dMinor = std::min(dx, dy);
-  const std::ptrdiff_t stride = target.stride;
-  const std::ptrdiff_t xStep = jx < ix ? -1 : 1, yStep = jy < iy ? -stride : stride;
-  const std::ptrdiff_t majorStep = dx >= dy ? xStep : yStep;
-  const std::ptrdiff_t minorStep = xStep + yStep - majorStep;
-  std::uint32_t* first = target.Row(iy) + ix;
-  if (dMajor < kShortLine) {
-    WriteShortWalk(first, majorStep, minorStep, static_cast<int>(dMajor) + 1, -dMajor, 2 * dMinor,
-                   2 * dMajor, pixel);
+  WalkInside(target, static_cast<int>(ax), static_cast<int>(ay), static_cast<int>(bx),
+             static_cast<int>(by), pixel);
+}
+
+bool NearEndPixels(float x1, float y1, float x2, float y2, EndPixels& ends) {
+  const double fx1 = std::floor(double{x1}), fy1 = std::floor(double{y1});
+  const double fx2 = std::floor(double{x2}), fy2 = std::floor(double{y2});
+  // Written so that NaN fails too.
+  const bool near = std::fabs(fx1) <= kNearReach && std::fabs(fy1) <= kNearReach &&
+                    std::fabs(fx2) <= kNearReach && std::fabs(fy2) <= kNearReach;
+  if (!near) return false;
+  ends = EndPixels{static_cast<std::int32_t>(fx1), static_cast<std::int32_t>(fy1),
+                   static_cast<std::int32_t>(fx2), static_cast<std::int32_t>(fy2)};
+  return true;
+}
+
+void RasterLineOver(const PixelBuffer& part, int left, int top, float x1, float y1, float x2,
+                    float y2, std::uint32_t pixel) {
+  EndPixels ends;
+  if (NearEndPixels(x1, y1, x2, y2, ends)) {
+    WalkClipped<std::int64_t>(part, std::int64_t{ends.x1} - left, std::int64_t{ends.y1} - top,
+                              std::int64_t{ends.x2} - left, std::int64_t{ends.y2} - top, pixel);
   } else {
-    WriteWalk<std::int64_t>(first, majorStep, minorStep, static_cast<int>(dMajor) + 1, -dMajor,
-                            2 * dMinor, 2 * dMajor, pixel);
+    RasterClipped(part, left, top, x1, y1, x2, y2, pixel);
   }
+}
+
+LineSteps StepsOf(const EndPixels& ends) {
+  const std::int32_t dx = std::abs(ends.x2 - ends.x1), dy = std::abs(ends.y2 - ends.y1);
+  const bool xMajor = dx >= dy;
+  return LineSteps{ends.x1,
+                   ends.y1,
+                   xMajor ? dx : dy,
+                   xMajor ? dy : dx,
+                   xMajor,
+                   xMajor ? ends.x2 >= ends.x1 : ends.y2 >= ends.y1,
+                   xMajor ? ends.y2 >= ends.y1 : ends.x2 >= ends.x1};
+}
+
+bool StepsOver(const LineSteps& line, int left, int top, int right, int bottom, std::int64_t& first,
+               std::int64_t& last) {
+  const std::int64_t aMajor = line.xMajor ? line.x : line.y;
+  const std::int64_t aMinor = line.xMajor ? line.y : line.x;
+  const std::int64_t majorLo = line.xMajor ? left : top, majorHi = line.xMajor ? right : bottom;
+  const std::int64_t minorLo = line.xMajor ? top : left, minorHi = line.xMajor ? bottom : right;
+  // Steps u whose major pixel lies on the part, and minor offsets j whose pixel does.
+  std::int64_t uLo = line.majorUp ? majorLo - aMajor : aMajor - (majorHi - 1);
+  std::int64_t uHi = line.majorUp ? majorHi - 1 - aMajor : aMajor - majorLo;
+  std::int64_t jLo = line.minorUp ? minorLo - aMinor : aMinor - (minorHi - 1);
+  std::int64_t jHi = line.minorUp ? minorHi - 1 - aMinor : aMinor - minorLo;
+  uLo = std::max<std::int64_t>(uLo, 0);
+  uHi = std::min<std::int64_t>(uHi, line.major);
+  jLo = std::max<std::int64_t>(jLo, 0);
+  jHi = std::min<std::int64_t>(jHi, line.minor);
+  if (uHi < uLo || jHi < jLo) return false;
+  const std::int64_t twoMinor = 2 * std::int64_t{line.minor};
+  // j(u) >= jLo exactly when 2u Dm >= (2 jLo - 1) DM; j(u) <= jHi when 2u Dm < (2 jHi + 1) DM.
+  if (jLo > 0) uLo = std::max(uLo, line.FirstStepWithMinor(jLo));
+  if (jHi < line.minor) uHi = std::min(uHi, ((jHi + jHi + 1) * line.major - 1) / twoMinor);
+  if (uHi < uLo) return false;
+  first = uLo;
+  last = uHi;
+  return true;
+}
+
+void WriteSteps(const PixelBuffer& target, const LineSteps& line, std::int64_t first, int count,
+                std::uint32_t pixel) {
+  const std::int64_t twoMajor = 2 * std::int64_t{line.major};
+  const std::int64_t twoMinor = 2 * std::int64_t{line.minor};
+  std::int64_t j = 0, err = -line.major;
+  if (first > 0) {
+    const std::int64_t numerator = 2 * first * line.minor + line.major;
+    j = numerator / twoMajor;
+    err = numerator - j * twoMajor - twoMajor;
+  }
+  const std::int64_t major = line.majorUp ? first : -first, minor = line.minorUp ? j : -j;
+  const std::int64_t x = line.x + (line.xMajor ? major : minor);
+  const std::int64_t y = line.y + (line.xMajor ? minor : major);
+  const std::ptrdiff_t stride = target.stride;
+  const std::ptrdiff_t majorStep = (line.majorUp ? 1 : -1) * (line.xMajor ? 1 : stride);
+  const std::ptrdiff_t minorStep = (line.minorUp ? 1 : -1) * (line.xMajor ? stride : 1);
+  WriteWalk64(target.Row(static_cast<int>(y)) + x, majorStep, minorStep, count, err, twoMinor,
+              twoMajor, pixel);
 }
 
 }  // namespace vortalis

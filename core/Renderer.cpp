@@ -10,23 +10,32 @@ namespace vortalis {
 
 namespace {
 
-float Radius(float x, float y) {
-  return static_cast<float>(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y));
-}
-
-// origin + r * cos(a) and origin + r * sin(a), evaluated in double, stored as 32-bit floats.
-float AlongX(float origin, float r, float a) {
-  return static_cast<float>(origin + static_cast<double>(r) * std::cos(static_cast<double>(a)));
-}
-float AlongY(float origin, float r, float a) {
-  return static_cast<float>(origin + static_cast<double>(r) * std::sin(static_cast<double>(a)));
-}
+// Gathered strokes handed over at a time: enough that the tiles of a big picture take many
+// strokes each time they are brought into the cache, few enough to stay a few megabytes.
+constexpr std::size_t kSlots = std::size_t{1} << 17;
+// A point never has more copies than this (32767 parts, mirrored), so one always fits.
+static_assert(kSlots >= 2 * 32767);
+constexpr std::size_t kGatheredPoints = kSlots / 2;
+// Gathered points worked out per task: several tasks a thread, so that they even out.
+constexpr int kTasksPerThread = 4;
 
 std::uint32_t Bits(float value) {
   return std::bit_cast<std::uint32_t>(value);
 }
 
+// Strokes the copies of a point of `parts` parts make: negative counts make none.
+std::uint64_t CopiesOf(int parts, bool mirrored) {
+  return parts > 0 ? static_cast<std::uint64_t>(parts) * (mirrored ? 2 : 1) : 0;
+}
+
 }  // namespace
+
+Renderer::Renderer(DesignStore& store, DrawingSurface& surface, WorkerPool& pool)
+    : store_(store),
+      surface_(surface),
+      pool_(pool),
+      slots_(std::make_unique_for_overwrite<Stroke[]>(kSlots)),
+      gathered_(std::make_unique_for_overwrite<GatheredPoint[]>(kGatheredPoints)) {}
 
 bool Renderer::TakeStroke() {
   if (strokesDrawn_ >= budget_) {
@@ -37,9 +46,22 @@ bool Renderer::TakeStroke() {
   return true;
 }
 
-Renderer::Place Renderer::PlaceOf(float originX, float originY, float radius, float angle) const {
-  const float x = AlongX(originX, radius, angle), y = AlongY(originY, radius, angle);
-  return Place{x, y, ToScreenX(store_, x), ToScreenY(store_, y)};
+bool Renderer::DrawsPiece(int layer, int point) const {
+  const int piece = store_.PointLink[layer][point];
+  return piece > 0 && piece <= kMaxLayer && level_ < deepestLevel_;
+}
+
+void Renderer::Emit(const Stroke& stroke) {
+  if (delivery_ == StrokeDelivery::OneByOne) {
+    if (stroke.dot) {
+      surface_.DrawDot(stroke.x1, stroke.y1, stroke.color);
+    } else {
+      surface_.DrawLine(stroke.x1, stroke.y1, stroke.x2, stroke.y2, stroke.color);
+    }
+    return;
+  }
+  if (slotsUsed_ == kSlots) HandOver();
+  slots_[slotsUsed_++] = stroke;
 }
 
 // Returns false when the point must be abandoned.
@@ -60,14 +82,10 @@ bool Renderer::DrawCopy(int layer, int point, float angle, float scale, const Co
     return true;
   }
   if (!TakeStroke()) return true;
-  if (dot) {
-    surface_.DrawDot(sx, sy, color);
-  } else {
-    surface_.DrawLine(sx, sy, before.screenX, before.screenY, color);
-  }
+  Emit(StrokeOf(copy, dot, color));
   store_.Modified = true;
   const int piece = store_.PointLink[layer][point];
-  if (piece > 0 && piece <= kMaxLayer && level_ < deepestLevel_) {
+  if (DrawsPiece(layer, point)) {
     ++level_;
     DrawLayer(piece, copy.angle + angle, store_.LayerScale[piece] * scale, here.x, here.y, mode);
     --level_;
@@ -75,26 +93,55 @@ bool Renderer::DrawCopy(int layer, int point, float angle, float scale, const Co
   return true;
 }
 
+void Renderer::GatherPoint(int layer, float scale, float originX, float originY, int point,
+                           int parts, bool mirrored) {
+  // The copies take the budget one by one: as many as are left, and the budget is spent once
+  // one more was wanted.
+  const std::uint64_t copies = CopiesOf(parts, mirrored);
+  const std::uint64_t left = strokesDrawn_ < budget_ ? budget_ - strokesDrawn_ : 0;
+  const std::uint64_t strokes = std::min(copies, left);
+  if (copies > left) budgetExhausted_ = true;
+  strokesDrawn_ += strokes;
+  LastCopies& last = lastCopies_[layer];
+  if (!last.busy) last.point = 0;  // its copies are not worked out here
+  if (strokes == 0) return;
+  store_.Modified = true;
+  if (slotsUsed_ + strokes > kSlots || gatheredCount_ == kGatheredPoints) HandOver();
+  gathered_[gatheredCount_++] = GatheredPoint{layer,
+                                              point,
+                                              scale,
+                                              originX,
+                                              originY,
+                                              static_cast<std::uint32_t>(slotsUsed_),
+                                              static_cast<std::uint32_t>(strokes)};
+  slotsUsed_ += strokes;
+}
+
 DrawResult Renderer::DrawPointCopies(int layer, float angle, float scale, float originX,
                                      float originY, int point, DrawMode mode) {
+  const CallDepth call(*this);
   store_.PreviewLineCount = 0;
   if (layer < 0 || layer > kMaxLayer || point < 1 || point > kMaxPoint) return DrawResult::Failed;
 
-  const float xc = store_.PointX[layer][point], yc = store_.PointY[layer][point];
-  const float xp = store_.PointX[layer][point - 1], yp = store_.PointY[layer][point - 1];
-  const float tc = Radius(xc, yc) * scale;
-  const float tp = Radius(xp, yp) * scale;
-
-  // The point's own part count is used for the previous point's copies too.
-  const int parts = store_.PointRepeats[layer][point];
-  const Color color = store_.PointColor[layer][point];
-  const bool mirrored = store_.Bilateral[layer][point] != 0;
-  const bool dot = store_.NoConnect[layer][point - 1] != 0;
+  const PointStroke stroke = PointStroke::Read(store_, layer, point);
+  const float xc = stroke.xc, yc = stroke.yc, xp = stroke.xp, yp = stroke.yp;
+  const int parts = stroke.parts;
+  const Color color = stroke.color;
+  const bool mirrored = stroke.mirrored, dot = stroke.dot;
   if (parts == 0) {
     if (onPointFailed_) onPointFailed_();
     return DrawResult::Failed;
   }
-  const float step = static_cast<float>(kFullTurn / parts);
+  // A final stroke that hangs no piece needs no copy yet: the point is gathered and worked out
+  // with many others, on several threads, before this call returns.
+  if (mode == DrawMode::Final && delivery_ == StrokeDelivery::Gathered &&
+      !DrawsPiece(layer, point)) {
+    GatherPoint(layer, scale, originX, originY, point, parts, mirrored);
+    surface_.HidePreviewLines(store_.PreviewLineCount + 1);
+    return DrawResult::Drawn;
+  }
+
+  const CopyLayout layout = stroke.Layout(store_, originX, originY, scale);
 
   // The copies kept from the previous point serve only if they were worked out the same way. A
   // point can draw a piece that leads back to its own layer; that nested drawing keeps nothing.
@@ -106,6 +153,8 @@ DrawResult Renderer::DrawPointCopies(int layer, float angle, float scale, float 
                      last.originX == Bits(originX) && last.originY == Bits(originY) &&
                      last.centreX == Bits(store_.CentreX) && last.centreY == Bits(store_.CentreY);
   const bool reuseReflected = reuse && last.mirrored;
+  const float ownAngle = PolarAngle(xc, yc);
+  const float previousAngle = reuse ? last.angle : PolarAngle(xp, yp);
   if (!nested) {
     last.point = 0;  // valid again only once every copy is done
     last.busy = keep;
@@ -118,33 +167,12 @@ DrawResult Renderer::DrawPointCopies(int layer, float angle, float scale, float 
 
   // The copies are worked out a batch at a time before any is drawn: the sines and cosines run
   // back to back, and so does the drawing, which keeps the processor busier than taking turns.
-  float ac = PolarAngle(xc, yc);
-  float ap = PolarAngle(xp, yp);
-  float m = static_cast<float>(kRightAngle - step);
-  const Place nowhere{};
+  CopyAngles angles = FirstAngles(layout, ownAngle, previousAngle);
   for (int first = 0; first < parts && !budgetExhausted_; first += kMostParts) {
     const int count = std::min(kMostParts, parts - first);
     Copy turned[kMostParts], reflected[kMostParts];
-    for (int k = 0; k < count; ++k) {
-      ac = ac + step;
-      ap = ap + step;
-      turned[k] = {PlaceOf(originX, originY, tc, ac),
-                   reuse ? last.turned[k]
-                   : dot ? nowhere
-                         : PlaceOf(originX, originY, tp, ap),
-                   ac};
-      if (mirrored) {
-        const float d = m + m - step;
-        const float oc = d - ac;
-        const float op = d - ap;
-        reflected[k] = {PlaceOf(originX, originY, tc, oc),
-                        reuseReflected ? last.reflected[k]
-                        : dot          ? nowhere
-                                       : PlaceOf(originX, originY, tp, op),
-                        oc};
-      }
-      m = m + step;
-    }
+    WorkOutCopies(layout, angles, count, reuse ? last.turned.data() : nullptr,
+                  reuseReflected ? last.reflected.data() : nullptr, turned, reflected);
     for (int k = 0; keep && k < count; ++k) {
       last.turned[k] = turned[k].here;
       if (mirrored) last.reflected[k] = reflected[k].here;
@@ -169,6 +197,7 @@ DrawResult Renderer::DrawPointCopies(int layer, float angle, float scale, float 
       last.centreX = Bits(store_.CentreX);
       last.centreY = Bits(store_.CentreY);
       last.mirrored = mirrored;
+      last.angle = ownAngle;
     }
   }
   surface_.HidePreviewLines(store_.PreviewLineCount + 1);
@@ -177,6 +206,7 @@ DrawResult Renderer::DrawPointCopies(int layer, float angle, float scale, float 
 
 void Renderer::DrawLayer(int layer, float angle, float scale, float originX, float originY,
                          DrawMode mode) {
+  const CallDepth call(*this);
   if (layer < 0 || layer > kMaxLayer) return;
   const std::uint64_t bit = std::uint64_t{1} << layer;
   if (layersOnStack_ & bit) return;  // a link back to an ancestor: drawing it would never end
@@ -187,6 +217,85 @@ void Renderer::DrawLayer(int layer, float angle, float scale, float originX, flo
     surface_.Refresh();
   }
   layersOnStack_ &= ~bit;
+}
+
+void Renderer::HandOver() {
+  if (gatheredCount_ > 0) {
+    // Tasks of about equal numbers of strokes, each a run of consecutive points.
+    const int tasks = static_cast<int>(std::min<std::size_t>(
+        gatheredCount_, static_cast<std::size_t>(kTasksPerThread) * pool_.Threads()));
+    const GatheredPoint* begin = gathered_.get();
+    const GatheredPoint* end = begin + gatheredCount_;
+    const std::size_t strokes = slotsUsed_;
+    pool_.Run(tasks, [&](int task) {
+      auto startOf = [&](int t) {
+        const std::size_t slot = strokes * t / tasks;
+        return static_cast<std::size_t>(
+            std::lower_bound(begin, end, slot,
+                             [](const GatheredPoint& p, std::size_t s) { return p.first < s; }) -
+            begin);
+      };
+      WorkOutGathered(startOf(task), task + 1 == tasks ? gatheredCount_ : startOf(task + 1));
+    });
+    gatheredCount_ = 0;
+  }
+  if (slotsUsed_ > 0) {
+    surface_.DrawStrokes(std::span<const Stroke>(slots_.get(), slotsUsed_));
+    slotsUsed_ = 0;
+  }
+}
+
+void Renderer::WorkOutGathered(std::size_t firstPoint, std::size_t endPoint) const {
+  // Consecutive points of a layer share copies as the walk shares them, through these.
+  Place keptTurned[kMostParts], keptReflected[kMostParts];
+  const GatheredPoint* kept = nullptr;
+  bool keptMirrored = false;
+  float keptAngle = 0;
+  for (std::size_t g = firstPoint; g < endPoint; ++g) {
+    const GatheredPoint& p = gathered_[g];
+    const int layer = p.layer, point = p.point;
+    const PointStroke stroke = PointStroke::Read(store_, layer, point);
+    const int parts = stroke.parts;
+    const Color color = stroke.color;
+    const bool mirrored = stroke.mirrored, dot = stroke.dot;
+    const CopyLayout layout = stroke.Layout(store_, p.originX, p.originY, p.scale);
+    // As in the walk: the point just before, of the same part count, worked out the same way
+    // and drawn in full.
+    const bool reuse =
+        kept && kept->layer == layer && kept->point == point - 1 &&
+        store_.PointRepeats[layer][point - 1] == parts &&
+        CopiesOf(parts, keptMirrored) == kept->strokes && Bits(kept->scale) == Bits(p.scale) &&
+        Bits(kept->originX) == Bits(p.originX) && Bits(kept->originY) == Bits(p.originY);
+    const float ownAngle = PolarAngle(stroke.xc, stroke.yc);
+    const float previousAngle = reuse ? keptAngle : PolarAngle(stroke.xp, stroke.yp);
+    const bool keep = parts <= kMostParts;
+
+    CopyAngles angles = FirstAngles(layout, ownAngle, previousAngle);
+    Stroke* out = &slots_[p.first];
+    std::uint32_t left = p.strokes;
+    for (int first = 0; first < parts && left > 0; first += kMostParts) {
+      const int count = std::min(kMostParts, parts - first);
+      Copy turned[kMostParts], reflected[kMostParts];
+      WorkOutCopies(layout, angles, count, reuse ? keptTurned : nullptr,
+                    reuse && keptMirrored ? keptReflected : nullptr, turned, reflected);
+      if (keep) {
+        for (int k = 0; k < count; ++k) {
+          keptTurned[k] = turned[k].here;
+          if (mirrored) keptReflected[k] = reflected[k].here;
+        }
+      }
+      for (int k = 0; k < count && left > 0; ++k) {
+        *out++ = StrokeOf(turned[k], dot, color);
+        if (--left > 0 && mirrored) {
+          *out++ = StrokeOf(reflected[k], dot, color);
+          --left;
+        }
+      }
+    }
+    kept = keep ? &p : nullptr;
+    keptMirrored = mirrored;
+    keptAngle = ownAngle;
+  }
 }
 
 }  // namespace vortalis

@@ -5,9 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
+#include "core/CopyPlaces.h"
 #include "core/DesignStore.h"
 #include "core/DrawingSurface.h"
+#include "core/WorkerPool.h"
 
 namespace vortalis {
 
@@ -26,9 +29,19 @@ enum class DrawResult { Drawn, Failed };
 // No limit on how deep pieces nest in a drawing (the design itself is level 0).
 constexpr int kEveryLevel = 1 << 30;
 
+// How final strokes reach the surface. Gathered: the renderer walks the design in order, works
+// out the copies of the points it gathered on the pool's threads and hands the strokes over
+// many at a time, before each drawing call returns. OneByOne: every copy is worked out and drawn
+// as the walk comes to it, the plain way the gathered one must match stroke for stroke.
+enum class StrokeDelivery { Gathered, OneByOne };
+
 class Renderer {
  public:
-  Renderer(DesignStore& store, DrawingSurface& surface) : store_(store), surface_(surface) {}
+  Renderer(DesignStore& store, DrawingSurface& surface, WorkerPool& pool = WorkerPool::Shared());
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  void SetStrokeDelivery(StrokeDelivery delivery) { delivery_ = delivery; }
 
   // Called once for every point that is abandoned (a part count of 0, a preview needing more
   // than kPreviewLines shapes); the window beeps.
@@ -40,7 +53,8 @@ class Renderer {
   DrawResult DrawPointCopies(int layer, float angle, float scale, float originX, float originY,
                              int point, DrawMode mode);
 
-  // Points 1..LayerCount(layer) in order, refreshing the surface after each.
+  // Points 1..LayerCount(layer) in order, refreshing the surface after each (which shows what
+  // has been handed over so far).
   void DrawLayer(int layer, float angle, float scale, float originX, float originY, DrawMode mode);
 
   // The user's own design, layer 0, as the drawing window shows it: from the centre at scale 1,
@@ -66,15 +80,10 @@ class Renderer {
   std::uint64_t StrokesDrawn() const { return strokesDrawn_; }
 
  private:
-  // Where one copy of a point lies, in centred units and in window units.
-  struct Place {
-    float x, y;
-    float screenX, screenY;
-  };
-  static constexpr int kMostParts = kPreviewLines / 2;
   // The copies of the last point drawn of a layer. The next point with the same part count,
-  // scale and origin has these very copies for its previous point, so a layer of n points takes
-  // the sines and cosines of n points instead of 2n.
+  // scale and origin has these very copies for its previous point, and their angle for its
+  // previous point's angle, so a layer of n points takes the sines and cosines of n points
+  // instead of 2n.
   struct LastCopies {
     int point = 0;  // 0: nothing kept
     int parts = 0;
@@ -82,23 +91,56 @@ class Renderer {
     std::uint32_t x = 0, y = 0, scale = 0, originX = 0, originY = 0, centreX = 0, centreY = 0;
     bool mirrored = false;
     bool busy = false;  // a point of the layer is being drawn and fills these
+    float angle = 0;    // the point's own angle
     std::array<Place, kMostParts> turned, reflected;
   };
 
-  // One copy of the stroke: the copy of the point, the same copy of the previous point, and the
-  // copy's angle, handed on to a piece hung on the point.
-  struct Copy {
-    Place here, before;
-    float angle;
+  // A point whose copies are worked out later, with everything DrawPointCopies was given: its
+  // strokes go to slots first..first+strokes-1 of the gathered strokes.
+  struct GatheredPoint {
+    int layer, point;
+    float scale, originX, originY;
+    std::uint32_t first, strokes;
   };
 
-  Place PlaceOf(float originX, float originY, float radius, float angle) const;
+  // Counts a drawing call in and out; the outermost hands over what was gathered.
+  class CallDepth {
+   public:
+    explicit CallDepth(Renderer& renderer) : renderer_(renderer) { ++renderer_.depth_; }
+    ~CallDepth() {
+      if (--renderer_.depth_ == 0) renderer_.HandOver();
+    }
+    CallDepth(const CallDepth&) = delete;
+    CallDepth& operator=(const CallDepth&) = delete;
+
+   private:
+    Renderer& renderer_;
+  };
+
   bool DrawCopy(int layer, int point, float angle, float scale, const Copy& copy, DrawMode mode,
                 bool dot, Color color);
   bool TakeStroke();  // false once the budget is spent
+  // Whether drawing the point would draw a piece, which needs its copies at once.
+  bool DrawsPiece(int layer, int point) const;
+  // Takes the point's copies out of the budget as drawing them one by one would, and gathers it.
+  void GatherPoint(int layer, float scale, float originX, float originY, int point, int parts,
+                   bool mirrored);
+  void Emit(const Stroke& stroke);
+  // Works out the gathered points and hands every gathered stroke to the surface.
+  void HandOver();
+  void WorkOutGathered(std::size_t firstPoint, std::size_t endPoint) const;
 
   DesignStore& store_;
   DrawingSurface& surface_;
+  WorkerPool& pool_;
+  StrokeDelivery delivery_ = StrokeDelivery::Gathered;
+  int depth_ = 0;
+  // The strokes gathered so far, in drawing order, and the points still to be worked out into
+  // them; both made once, at their largest, so that drawing allocates nothing.
+  std::unique_ptr<Stroke[]> slots_;
+  std::size_t slotsUsed_ = 0;
+  std::unique_ptr<GatheredPoint[]> gathered_;
+  std::size_t gatheredCount_ = 0;
   std::function<void()> onPointFailed_;
   std::uint64_t layersOnStack_ = 0;  // bit per layer 0..32 being drawn, to refuse cyclic links
   std::uint64_t budget_ = kStrokeBudget;

@@ -8,12 +8,6 @@
 
 namespace vortalis {
 
-struct Stroke {
-  bool dot;
-  float x1, y1, x2, y2;  // a dot has x2 = x1, y2 = y1
-  Color color;
-};
-
 class StrokeRecorder : public DrawingSurface {
  public:
   void Clear(Color) override {}
@@ -22,6 +16,9 @@ class StrokeRecorder : public DrawingSurface {
   }
   void DrawDot(float x, float y, Color color) override {
     strokes.push_back({true, x, y, x, y, color});
+  }
+  void DrawStrokes(std::span<const Stroke> drawn) override {
+    strokes.insert(strokes.end(), drawn.begin(), drawn.end());
   }
   void ShowPreviewLine(int, float, float, float, float, Color) override {}
   void HidePreviewLines(int) override {}

@@ -44,7 +44,7 @@ class AnimatedPng : public ReplayWriter {
         WritePngChunk(file_, "fdAT", chunk);
       });
     }
-    previous_ = picture.Storage();
+    previous_.assign(picture.Storage().begin(), picture.Storage().end());
     ++frame_;
     return compressed;
   }

@@ -25,8 +25,8 @@ inline void WritePngChunk(OutputFile& file, const char type[4], const std::strin
 // The signature and the header of a truecolour picture, 8 bits a channel.
 void WritePngStart(OutputFile& file, int width, int height);
 
-// The rows of `rect` as zlib-compressed image data, handed to `sink` as it comes; false when
-// compression failed.
+// The rows of `rect`, each less the row above it (the Up filter), as image data compressed at
+// zlib's fastest level, handed to `sink` as it comes; false when compression failed.
 bool CompressRows(const PixelImage& image, const PixelRect& rect, const Deflate::Sink& sink);
 
 }  // namespace vortalis

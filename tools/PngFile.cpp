@@ -34,23 +34,33 @@ void WritePngStart(OutputFile& file, int width, int height) {
   std::string header;
   PutBigEndian(header, static_cast<std::uint32_t>(width));
   PutBigEndian(header, static_cast<std::uint32_t>(height));
-  header += std::string{8, 2, 0, 0, 0};  // 8 bits, truecolour, deflate, no filter, no interlace
+  // 8 bits, truecolour, deflate, the five basic filters, no interlace
+  header += std::string{8, 2, 0, 0, 0};
   WritePngChunk(file, "IHDR", header);
 }
 
 bool CompressRows(const PixelImage& image, const PixelRect& rect, const Deflate::Sink& sink) {
-  Deflate deflate(sink);
-  std::vector<unsigned char> row(1 + 3 * static_cast<std::size_t>(rect.width));
+  // zlib's fastest level: a few per cent larger than its default on dense pictures, and a
+  // quarter of the time. Each row is taken less the row above it (the Up filter, a plain
+  // subtraction): on sparse line drawings that turns the ground into zeros the fast level packs
+  // better than the pixels themselves.
+  Deflate deflate(sink, Z_BEST_SPEED);
+  const std::size_t bytes = 3 * static_cast<std::size_t>(rect.width);
+  std::vector<unsigned char> previous(bytes, 0), current(bytes), row(1 + bytes);
   for (int y = rect.y; y < rect.y + rect.height; ++y) {
-    row[0] = 0;  // filter type None
-    unsigned char* out = row.data() + 1;
+    unsigned char* out = current.data();
     for (int x = rect.x; x < rect.x + rect.width; ++x) {
       const std::uint32_t pixel = image.At(x, y);
       *out++ = static_cast<unsigned char>(pixel >> 16);
       *out++ = static_cast<unsigned char>(pixel >> 8);
       *out++ = static_cast<unsigned char>(pixel);
     }
+    row[0] = 2;  // filter type Up
+    for (std::size_t i = 0; i < bytes; ++i) {
+      row[1 + i] = static_cast<unsigned char>(current[i] - previous[i]);
+    }
     deflate.Add(row.data(), row.size());
+    previous.swap(current);
   }
   return deflate.Finish();
 }

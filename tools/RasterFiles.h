@@ -6,7 +6,7 @@
 
 namespace vortalis {
 
-// Truecolour PNG, 8 bits a channel, no filter, zlib-compressed.
+// Truecolour PNG, 8 bits a channel, zlib-compressed.
 bool WritePng(const PixelImage& image, OutputFile& file);
 
 // Uncompressed 24-bit BMP, bottom-up rows, as Windows paints programs read them.

@@ -1,11 +1,10 @@
 #include "tools/SmoothSurface.h"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 #include "core/Geometry.h"
 #include "core/Raster.h"
+#include "core/WorkerPool.h"
 #include "tools/SmoothLine.h"
 
 namespace vortalis {
@@ -17,7 +16,6 @@ namespace {
 constexpr std::size_t kBatch = 1 << 18;
 // Below this many strokes a batch is drawn by the calling thread alone.
 constexpr std::size_t kParallelBatch = 512;
-constexpr int kMostThreads = 8;
 constexpr int kLeastBandRows = 16;
 constexpr int kBandsPerThread = 8;
 
@@ -61,26 +59,18 @@ void SmoothSurface::DrawBand(int top, int bottom) const {
 
 void SmoothSurface::Flush() {
   if (pending_.empty()) return;
-  const int hardware = static_cast<int>(std::thread::hardware_concurrency());
-  const int threads =
+  // More bands than threads, taken in turn by the program's pool: where strokes crowd into some
+  // rows, the threads still share the work.
+  WorkerPool& pool = WorkerPool::Shared();
+  const int bands =
       pending_.size() < kParallelBatch
           ? 1
-          : std::clamp(std::min(hardware, target_.height / kLeastBandRows), 1, kMostThreads);
-  // More bands than threads, taken in turn: where strokes crowd into some rows, the threads
-  // still share the work.
-  const int bands = threads == 1 ? 1 : threads * kBandsPerThread;
-  std::atomic<int> next{0};
-  auto work = [&] {
-    const auto height = static_cast<long long>(target_.height);
-    for (int band = next++; band < bands; band = next++) {
-      DrawBand(static_cast<int>(height * band / bands),
-               static_cast<int>(height * (band + 1) / bands));
-    }
-  };
-  std::vector<std::thread> helpers;
-  for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
-  work();
-  for (std::thread& helper : helpers) helper.join();
+          : std::clamp(target_.height / kLeastBandRows, 1, pool.Threads() * kBandsPerThread);
+  const auto height = static_cast<long long>(target_.height);
+  pool.Run(bands, [&](int band) {
+    DrawBand(static_cast<int>(height * band / bands),
+             static_cast<int>(height * (band + 1) / bands));
+  });
   pending_.clear();
 }
 

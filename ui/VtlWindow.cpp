@@ -5,7 +5,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <optional>
+
 #include "core/Geometry.h"
+#include "core/Raster.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
 #include "ui/InputCodes.h"
@@ -15,7 +22,10 @@ namespace vortalis {
 
 namespace {
 constexpr qint64 kFrameMilliseconds = 16;
-}
+// Pixels of the window painted at a time under a preview: 128 rows of 1024 pixels, 512 KB, stay
+// in a core's own cache from the copy of the picture through the lines' walk to the paint.
+constexpr int kPreviewBandPixels = 128 * 1024;
+}  // namespace
 
 VtlWindow::VtlWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -39,45 +49,106 @@ void VtlWindow::AdoptImage(const QSize& size) {
   // One image pixel per device pixel: on a high-density screen the lines stay one device pixel
   // wide, and the design still fills the window.
   ratio_ = devicePixelRatioF();
-  image_ = QImage(size.expandedTo(QSize(0, 0)) * ratio_, QImage::Format_RGB32);
-  image_.setDevicePixelRatio(ratio_);
-  PixelBuffer buffer;
-  if (!image_.isNull()) {
-    buffer = PixelBuffer{reinterpret_cast<std::uint32_t*>(image_.bits()), image_.width(),
-                         image_.height(), static_cast<int>(image_.bytesPerLine() / 4)};
-  }
-  surface_.SetTarget(buffer);
+  const QSize pixels = size.expandedTo(QSize(0, 0)) * ratio_;
+  auto wrap = [&](PixelImage& picture) {
+    picture = PixelImage(pixels.width(), pixels.height());
+    if (pixels.isEmpty()) return QImage();
+    const PixelBuffer buffer = picture.Buffer();
+    QImage image(reinterpret_cast<uchar*>(buffer.bits), buffer.width, buffer.height,
+                 static_cast<qsizetype>(buffer.stride) * 4, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio_);
+    return image;
+  };
+  image_ = QImage();
+  frame_ = QImage();
+  image_ = wrap(pixels_);
+  frame_ = wrap(framePixels_);
+  surface_.SetTarget(image_.isNull() ? PixelBuffer{} : pixels_.Buffer());
+}
+
+void VtlWindow::Drawn() {
+  if (drawnSinceRepaint_) return;
+  drawnSinceRepaint_ = true;
+  update();
 }
 
 void VtlWindow::Clear(Color background) {
   surface_.Clear(background);
-  update();
+  Drawn();
 }
 
 void VtlWindow::DrawLine(float x1, float y1, float x2, float y2, Color color) {
   surface_.DrawLine(x1, y1, x2, y2, color);
+  Drawn();
 }
 
 void VtlWindow::DrawDot(float x, float y, Color color) {
   surface_.DrawDot(x, y, color);
+  Drawn();
+}
+
+void VtlWindow::DrawStrokes(std::span<const Stroke> strokes) {
+  surface_.DrawStrokes(strokes);
+  Drawn();
+}
+
+void VtlWindow::PreviewChanged(const PreviewLine& line) {
+  // Held within a pixel beyond the image first, so that far ends and NaN convert safely; the
+  // box is cut to the image once, when it is asked to be painted.
+  auto within = [](float v, int size) {
+    return v >= -1.0f ? (v <= size + 1.0f ? static_cast<int>(std::floor(v)) : size + 1) : -1;
+  };
+  const float x1 = surface_.PixelX(line.x1), x2 = surface_.PixelX(line.x2);
+  const float y1 = surface_.PixelY(line.y1), y2 = surface_.PixelY(line.y2);
+  changedLeft_ = std::min(changedLeft_, within(std::min(x1, x2), image_.width()) - 1);
+  changedRight_ = std::max(changedRight_, within(std::max(x1, x2), image_.width()) + 1);
+  changedTop_ = std::min(changedTop_, within(std::min(y1, y2), image_.height()) - 1);
+  changedBottom_ = std::max(changedBottom_, within(std::max(y1, y2), image_.height()) + 1);
+}
+
+QRect VtlWindow::ToWindow(const QRect& pixels) const {
+  return QRectF(pixels.x() / ratio_, pixels.y() / ratio_, pixels.width() / ratio_,
+                pixels.height() / ratio_)
+      .toAlignedRect();
+}
+
+QRect VtlWindow::ToPixels(const QRect& window) const {
+  return QRectF(window.x() * ratio_, window.y() * ratio_, window.width() * ratio_,
+                window.height() * ratio_)
+      .toAlignedRect();
+}
+
+void VtlWindow::AskForPreviewPaint() {
+  const QRect changed =
+      QRect(QPoint(changedLeft_, changedTop_), QPoint(changedRight_, changedBottom_)) &
+      image_.rect();
+  changedLeft_ = changedTop_ = std::numeric_limits<int>::max();
+  changedRight_ = changedBottom_ = std::numeric_limits<int>::min();
+  if (!changed.isEmpty()) update(ToWindow(changed));
 }
 
 void VtlWindow::ShowPreviewLine(int index, float x1, float y1, float x2, float y2, Color color) {
+  if (index >= 1 && index <= kPreviewLines && surface_.Preview(index).visible) {
+    PreviewChanged(surface_.Preview(index));
+  }
   surface_.ShowPreviewLine(index, x1, y1, x2, y2, color);
-  update();
+  if (index >= 1 && index <= kPreviewLines) PreviewChanged(surface_.Preview(index));
+  // A preview that needs more lines than there are ends after the last one without hiding any.
+  if (index == kPreviewLines) AskForPreviewPaint();
 }
 
 void VtlWindow::HidePreviewLines(int first) {
+  for (int i = std::max(first, 1); i <= surface_.LastShownPreviewLine(); ++i) {
+    if (surface_.Preview(i).visible) PreviewChanged(surface_.Preview(i));
+  }
   surface_.HidePreviewLines(first);
-  update();
+  AskForPreviewPaint();
 }
 
 void VtlWindow::Refresh() {
-  update();
-  if (sinceRepaint_.elapsed() >= kFrameMilliseconds && isVisible()) {
-    repaint();
-    sinceRepaint_.restart();
-  }
+  // Nothing drawn since the last paint: nothing to show, and no need to ask the clock.
+  if (!drawnSinceRepaint_) return;
+  if (sinceRepaint_.elapsed() >= kFrameMilliseconds && isVisible()) repaint();
 }
 
 void VtlWindow::SetBackgroundColor(Color color) {
@@ -98,22 +169,132 @@ float VtlWindow::UnitsY(double py) const {
 }
 
 void VtlWindow::paintEvent(QPaintEvent* event) {
+  drawnSinceRepaint_ = false;
+  sinceRepaint_.restart();
   QPainter painter(this);
-  const QRect dirty = event->rect();
-  painter.drawImage(dirty, image_,
-                    QRectF(dirty.x() * ratio_, dirty.y() * ratio_, dirty.width() * ratio_,
-                           dirty.height() * ratio_));
-  // Preview lines join pixel centres, the way the rasteriser lights its end points; a cosmetic
-  // pen is one device pixel wide.
-  for (int i = 1; i <= kPreviewLines; ++i) {
+  // The part to paint in the image's own pixels, which are the device's.
+  const QRect part = ToPixels(event->rect()) & image_.rect();
+  if (part.isEmpty()) return;
+  if (surface_.LastShownPreviewLine() == 0) {
+    DrawPart(painter, image_, part);
+    return;
+  }
+  PaintWithPreview(painter, part);
+}
+
+namespace {
+
+// A preview line taken band by band down the window: the steps of its walk that land on the
+// part painted are drawn a band of rows at a time, in whichever order the line crosses them.
+class BandedLine {
+ public:
+  BandedLine(const LineSteps& steps, std::uint32_t pixel, std::int64_t first, std::int64_t last)
+      : steps_(steps), pixel_(pixel), lo_(first), hi_(last) {
+    // Does the row grow with the steps? The rows of the remaining ends are known from here on.
+    down_ = steps.xMajor ? steps.minorUp : steps.majorUp;
+    yLo_ = RowAt(lo_);
+    yHi_ = RowAt(hi_);
+  }
+
+  // Draws the steps left whose rows lie in top..bottom; the bands come from the top down.
+  void DrawBand(const PixelBuffer& target, int bottom) {
+    if (lo_ > hi_) return;
+    if (down_) {
+      if (yLo_ > bottom) return;
+      const std::int64_t end = std::min(FirstStepBelow(bottom), hi_ + 1);
+      WriteSteps(target, steps_, lo_, static_cast<int>(end - lo_), pixel_);
+      lo_ = end;
+      yLo_ = bottom + 1;
+    } else {
+      if (yHi_ > bottom) return;
+      // Rows fall as the steps go on: the band holds the steps from the first at or above it.
+      const std::int64_t start = std::max(FirstStepAtOrAbove(bottom), lo_);
+      WriteSteps(target, steps_, start, static_cast<int>(hi_ - start + 1), pixel_);
+      hi_ = start - 1;
+      yHi_ = bottom + 1;
+    }
+  }
+
+ private:
+  std::int64_t RowAt(std::int64_t u) const {
+    const std::int64_t along = steps_.xMajor ? steps_.MinorAt(u) : u;
+    return steps_.y + (down_ ? along : -along);
+  }
+  // The first step moved this many rows from the first end pixel.
+  std::int64_t FirstStepMovedRows(std::int64_t rows) const {
+    if (rows <= 0) return 0;
+    if (!steps_.xMajor) return rows;
+    return rows > steps_.minor ? steps_.major + 1 : steps_.FirstStepWithMinor(rows);
+  }
+  std::int64_t FirstStepBelow(int bottom) const {
+    return FirstStepMovedRows(bottom + 1 - steps_.y);
+  }
+  std::int64_t FirstStepAtOrAbove(int bottom) const {
+    return FirstStepMovedRows(steps_.y - bottom);
+  }
+
+  LineSteps steps_;
+  std::uint32_t pixel_;
+  std::int64_t lo_, hi_;    // the steps not drawn yet
+  std::int64_t yLo_, yHi_;  // their rows
+  bool down_;
+};
+
+}  // namespace
+
+void VtlWindow::DrawPart(QPainter& painter, const QImage& image, const QRect& pixels) const {
+  // At one device pixel a pixel the plain integer blit, which QPainter takes fastest.
+  if (ratio_ == 1) {
+    painter.drawImage(pixels, image, pixels);
+  } else {
+    painter.drawImage(QRectF(pixels.x() / ratio_, pixels.y() / ratio_, pixels.width() / ratio_,
+                             pixels.height() / ratio_),
+                      image, pixels);
+  }
+}
+
+void VtlWindow::PaintWithPreview(QPainter& painter, const QRect& part) {
+  // The preview lines lie over a copy of the picture, walked by the very rasteriser that draws
+  // the strokes they preview, so a line looks the same before and after the button is let go.
+  // Band after band: the band's picture is copied, its stretches of the lines are drawn and it
+  // is painted while the cache still holds it.
+  std::array<std::optional<BandedLine>, kPreviewLines> near;
+  std::array<int, kPreviewLines> far;  // lines with an end far off, from a damaged file
+  int nearCount = 0, farCount = 0;
+  for (int i = 1; i <= surface_.LastShownPreviewLine(); ++i) {
     const PreviewLine& line = surface_.Preview(i);
     if (!line.visible) continue;
-    painter.setPen(QPen(QColor::fromRgb(ToPixel(line.color)), 0));
-    auto at = [&](float x, float y) {
-      return QPointF((std::floor(surface_.PixelX(x)) + 0.5) / ratio_,
-                     (std::floor(surface_.PixelY(y)) + 0.5) / ratio_);
-    };
-    painter.drawLine(at(line.x1, line.y1), at(line.x2, line.y2));
+    EndPixels ends;
+    if (!NearEndPixels(surface_.PixelX(line.x1), surface_.PixelY(line.y1), surface_.PixelX(line.x2),
+                       surface_.PixelY(line.y2), ends)) {
+      far[farCount++] = i;
+      continue;
+    }
+    const LineSteps steps = StepsOf(ends);
+    std::int64_t first = 0, last = 0;
+    if (StepsOver(steps, part.left(), part.top(), part.right() + 1, part.bottom() + 1, first,
+                  last)) {
+      near[nearCount++].emplace(steps, ToPixel(line.color), first, last);
+    }
+  }
+  const PixelBuffer picture = pixels_.Buffer(), frame = framePixels_.Buffer();
+  const int band = std::max(1, kPreviewBandPixels / std::max(1, part.width()));
+  for (int top = part.top(); top <= part.bottom(); top += band) {
+    const QRect rows(part.left(), top, part.width(), std::min(band, part.bottom() + 1 - top));
+    for (int y = rows.top(); y <= rows.bottom(); ++y) {
+      std::memcpy(frame.Row(y) + rows.left(), picture.Row(y) + rows.left(),
+                  static_cast<std::size_t>(rows.width()) * sizeof(std::uint32_t));
+    }
+    for (int k = 0; k < nearCount; ++k) near[k]->DrawBand(frame, rows.bottom());
+    const PixelBuffer view{frame.Row(rows.top()) + rows.left(), rows.width(), rows.height(),
+                           frame.stride};
+    for (int k = 0; k < farCount; ++k) {
+      const PreviewLine& line = surface_.Preview(far[k]);
+      RasterLineOver(view, rows.left(), rows.top(), surface_.PixelX(line.x1),
+                     surface_.PixelY(line.y1), surface_.PixelX(line.x2), surface_.PixelY(line.y2),
+                     ToPixel(line.color));
+    }
+    DrawPart(painter, frame_, rows);
   }
 }
 

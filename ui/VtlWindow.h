@@ -5,8 +5,11 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
+#include <QRect>
 #include <QWidget>
 
+#include "core/PixelImage.h"
 #include "core/PixelSurface.h"
 
 namespace vortalis {
@@ -21,9 +24,13 @@ class VtlWindow : public QWidget, public DrawingSurface {
   void Clear(Color background) override;
   void DrawLine(float x1, float y1, float x2, float y2, Color color) override;
   void DrawDot(float x, float y, Color color) override;
+  void DrawStrokes(std::span<const Stroke> strokes) override;
+  // Preview lines ask for the part of the window they change to be painted again once the
+  // preview is complete: when the rest is hidden, or when the last line is shown.
   void ShowPreviewLine(int index, float x1, float y1, float x2, float y2, Color color) override;
   void HidePreviewLines(int first) override;
   // Shows the progress of a long redraw, at most once a frame; the rest is left to the next paint.
+  // With nothing drawn since the last paint it does nothing at all.
   void Refresh() override;
 
   // A copy of the retained image, one pixel per device pixel: the renderer keeps writing into the
@@ -60,12 +67,35 @@ class VtlWindow : public QWidget, public DrawingSurface {
   bool focusNextPrevChild(bool) override { return false; }  // Tab is a key like any other
 
  private:
+  // Makes the retained image (and the frame the preview is painted in) for a client area of
+  // this size, one pixel per device pixel; the one place where their pixels are allocated.
   void AdoptImage(const QSize& size);
+  void Drawn();
+  // Widens the box of pixels where preview lines changed by the pixels of this line, and one.
+  void PreviewChanged(const PreviewLine& line);
+  // Device pixels of the image to the window's own pixels, and back, rounded outwards.
+  QRect ToWindow(const QRect& pixels) const;
+  QRect ToPixels(const QRect& window) const;
+  // Paints pixels of an image of the window's, device pixel for device pixel.
+  void DrawPart(QPainter& painter, const QImage& image, const QRect& pixels) const;
+  void AskForPreviewPaint();
+  void PaintWithPreview(QPainter& painter, const QRect& part);
 
+  // The retained image is a QImage over our own pixels, whose rows have the padded length every
+  // picture of the program has (core/PixelImage.h): no window width is slow to draw at.
+  PixelImage pixels_{0, 0};
   QImage image_;
   double ratio_ = 1;  // the image's device pixels per pixel of the window
+  // The picture with the preview lines drawn over it, as the window shows it.
+  PixelImage framePixels_{0, 0};
+  QImage frame_;
   PixelSurface surface_;
   QElapsedTimer sinceRepaint_;
+  bool drawnSinceRepaint_ = false;
+  // The box where preview lines changed since the last request to paint, in image pixels.
+  int changedLeft_ = std::numeric_limits<int>::max(), changedTop_ = std::numeric_limits<int>::max();
+  int changedRight_ = std::numeric_limits<int>::min();
+  int changedBottom_ = std::numeric_limits<int>::min();
 };
 
 }  // namespace vortalis

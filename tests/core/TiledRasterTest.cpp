@@ -1,0 +1,155 @@
+// Strokes handed over all at once are drawn in tiles on several threads, each tile taking the
+// stretches of the strokes that cross it in their order; the picture must be exactly that of
+// walking the strokes one by one. The strokes here go where tiles are easy to get wrong: along
+// and across tile edges and corners, out over the picture's edges, to far ends and nowhere.
+#include "core/TiledRaster.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "core/PixelImage.h"
+#include "tests/core/ReferenceWalk.h"
+
+namespace vortalis {
+namespace {
+
+constexpr Color kBackground = 0x203040;
+
+// Strokes in pixels (window units at scale 1), each of its own colour so that order shows.
+std::vector<Stroke> TrickyStrokes(int width, int height, int side) {
+  std::vector<Stroke> strokes;
+  auto add = [&](bool dot, float x1, float y1, float x2, float y2) {
+    strokes.push_back({dot, x1, y1, x2, y2, static_cast<Color>(0x010203 * (strokes.size() + 1))});
+  };
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  const float edge = static_cast<float>(side);
+  // Along the first tile edges and the pixels beside them, both ways, and across the corner.
+  for (const float at : {edge - 1, edge, edge + 0.5f, edge - 0.01f}) {
+    add(false, at, 0, at, h - 1);
+    add(false, w - 1, at, 0, at);
+    add(false, 0, 0, at * 2, at * 2 + 1);
+    add(false, at * 2, at * 2 + 3, 0, 0);
+    add(true, at, at, at, at);
+  }
+  // Slopes whose halfway ties fall on tile edges, over several tiles.
+  for (const int q : {1, 2, 3, 5}) {
+    add(false, 0, 0, w - 1, (w - 1) / q);
+    add(false, (w - 1) / q, h - 1, 0, 0);
+    add(false, edge - 0.5f, 0.5f, edge - 0.5f + (h - 1) / q, h - 0.5f);
+  }
+  // Out over the edges, far off, and not at all.
+  add(false, -50.5f, h / 2, w + 70.25f, h / 3);
+  add(false, w / 2, -1e6f, w / 3, 2e6f);
+  add(false, -3e38f, -3e38f, 3e38f, 3e38f);
+  add(false, -1e30f, h / 2 + 0.5f, 1e30f, h / 2 + 0.5f);
+  add(false, std::numeric_limits<float>::quiet_NaN(), 5, 10, 5);
+  add(false, std::numeric_limits<float>::infinity(), 5, 10, 5);
+  add(true, -1, 5, -1, 5);
+  add(true, w, h, w, h);
+  // And a crowd at random, some ends off the picture, some whole pixels, some dots.
+  std::mt19937 random(15);
+  std::uniform_real_distribution<float> xs(-0.3f * w, 1.3f * w), ys(-0.3f * h, 1.3f * h);
+  for (int i = 0; i < 6000; ++i) {
+    const bool dot = i % 11 == 0;
+    float x1 = xs(random), y1 = ys(random), x2 = xs(random), y2 = ys(random);
+    if (i % 4 == 0) {
+      x1 = std::floor(x1);
+      y1 = std::floor(y1);
+      x2 = std::floor(x2);
+      y2 = std::floor(y2);
+    }
+    add(dot, x1, y1, dot ? x1 : x2, dot ? y1 : y2);
+  }
+  return strokes;
+}
+
+// The picture of the plain walk: every stroke in order, each line pixel by pixel. Ends too far
+// off to walk to go through the rasteriser's own single line, which its tests pin to the walk.
+PixelImage Walked(const std::vector<Stroke>& strokes, int width, int height) {
+  PixelImage image(width, height);
+  RasterFill(image.Buffer(), ToPixel(kBackground));
+  for (const Stroke& s : strokes) {
+    const bool walkable = std::fabs(s.x1) < 1e7f && std::fabs(s.y1) < 1e7f &&
+                          std::fabs(s.x2) < 1e7f && std::fabs(s.y2) < 1e7f;
+    if (s.dot) {
+      RasterDot(image.Buffer(), s.x1, s.y1, ToPixel(s.color));
+    } else if (walkable) {
+      ReferenceLine(image.Buffer(), s.x1, s.y1, s.x2, s.y2, ToPixel(s.color));
+    } else {
+      RasterLine(image.Buffer(), s.x1, s.y1, s.x2, s.y2, ToPixel(s.color));
+    }
+  }
+  return image;
+}
+
+int DifferingPixels(const PixelImage& a, const PixelImage& b) {
+  int differing = 0;
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) differing += a.At(x, y) != b.At(x, y);
+  }
+  return differing;
+}
+
+struct TileCase {
+  int width, height, threads;
+};
+
+std::ostream& operator<<(std::ostream& out, const TileCase& c) {
+  return out << c.width << " x " << c.height << ", " << c.threads << " threads";
+}
+
+class TiledRasterTable : public ::testing::TestWithParam<TileCase> {};
+
+TEST_P(TiledRasterTable, DrawsThePictureOfTheWalkOneStrokeAfterAnother) {
+  const TileCase& c = GetParam();
+  WorkerPool pool(c.threads);
+  PixelImage drawn(c.width, c.height);
+  TiledRaster raster(pool);
+  raster.SetTarget(drawn.Buffer());
+  ASSERT_GT(raster.Tiles(), 1);
+  const std::vector<Stroke> strokes = TrickyStrokes(c.width, c.height, raster.TileSide());
+  raster.Fill(ToPixel(kBackground));
+  raster.Draw(strokes, 1.0f, 1.0f);
+
+  const PixelImage walked = Walked(strokes, c.width, c.height);
+  EXPECT_EQ(DifferingPixels(drawn, walked), 0)
+      << raster.Tiles() << " tiles of " << raster.TileSide();
+  // Every row's padding stays as it was.
+  std::size_t padding = 0;
+  for (std::size_t i = 0; i < drawn.Storage().size(); ++i) {
+    padding += static_cast<int>(i % PaddedStride(c.width)) >= c.width && drawn.Storage()[i] != 0;
+  }
+  EXPECT_EQ(padding, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndThreads, TiledRasterTable,
+                         ::testing::Values(TileCase{379, 379, 1}, TileCase{379, 379, 3},
+                                           TileCase{379, 379, 8}, TileCase{700, 433, 2},
+                                           TileCase{433, 700, 5}, TileCase{1024, 1024, 4},
+                                           TileCase{1040, 257, 16}));
+
+TEST(TiledRaster, DrawsHandfulsAndEmptyPicturesToo) {
+  WorkerPool pool(4);
+  // Few strokes are drawn one by one; a picture without pixels takes none.
+  PixelImage drawn(600, 600);
+  TiledRaster raster(pool);
+  raster.SetTarget(drawn.Buffer());
+  const std::vector<Stroke> all = TrickyStrokes(600, 600, raster.TileSide());
+  const std::vector<Stroke> few(all.begin(), all.begin() + 40);
+  raster.Fill(ToPixel(kBackground));
+  raster.Draw(few, 1.0f, 1.0f);
+  EXPECT_EQ(DifferingPixels(drawn, Walked(few, 600, 600)), 0);
+
+  TiledRaster empty(pool);
+  empty.SetTarget(PixelBuffer{});
+  EXPECT_EQ(empty.Tiles(), 0);
+  empty.Fill(0);
+  empty.Draw(few, 1.0f, 1.0f);  // nothing to draw on, and nothing breaks
+}
+
+}  // namespace
+}  // namespace vortalis
