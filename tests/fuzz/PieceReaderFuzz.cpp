@@ -54,9 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(s.LastLayer >= s.CommittedLayers && s.LastLayer <= kMaxLayer);
   // Whatever was stored can be drawn, down to the levels that fit a small budget of strokes.
   constexpr std::uint64_t kBudget = 1000;
+  // Built once: a renderer and a surface keep buffers sized for whole designs, which cost more to
+  // make than a small design costs to draw.
   static PixelImage image(32, 32);
-  PixelSurface surface(image.Buffer());
-  Renderer renderer(s, surface);
+  static PixelSurface surface(image.Buffer());
+  static Renderer renderer(s, surface);
   const StrokePlan plan = PlanDesign(s, kBudget);
   renderer.StartBudget(kBudget, plan.deepestLevel);
   renderer.DrawDesign(DrawMode::Final);

@@ -61,8 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       store->PointLink[layer][i] = static_cast<std::int16_t>(bytes.Take<std::uint8_t>() % 40);
     }
   }
-  PixelSurface surface(image.Buffer());
-  Renderer renderer(*store, surface);
+  // Built once: a renderer and a surface keep buffers sized for whole designs, which cost more to
+  // make than a small design costs to draw.
+  static PixelSurface surface(image.Buffer());
+  static Renderer renderer(*store, surface);
   // The plan counts exactly what the renderer draws: all of it when it fits, and otherwise the
   // levels it keeps, unless layer 0 alone is over the budget.
   const StrokePlan plan = PlanDesign(*store, kFuzzBudget);
