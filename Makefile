@@ -63,7 +63,8 @@ package-check: package
 	sh packaging/check-package.sh $(BUILD)/vortalis_*.deb
 
 # libFuzzer targets, built with clang: `make fuzz FUZZ_SECONDS=60` runs each for that long, from
-# its committed corpus (tests/fuzz/corpus/TARGET, minimised) and the named seeds.
+# its committed corpus (tests/fuzz/corpus/TARGET, minimised) and the named seeds, on one core:
+# the drawing's thread pool then stays on the caller, as a small design's drawing should.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = DesignReaderFuzz PieceReaderFuzz RendererFuzz VectorWritersFuzz
 fuzz:
@@ -71,10 +72,11 @@ fuzz:
 	@test -f build-fuzz/CMakeCache.txt || CXX=clang++ cmake -S . -B build-fuzz \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTALIS_FUZZ=ON
 	cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
-	@for t in $(FUZZ_TARGETS); do \
+	@cpu=$$(sed -n 's/^Cpus_allowed_list:[[:space:]]*\([0-9]*\).*/\1/p' /proc/self/status); \
+	for t in $(FUZZ_TARGETS); do \
 	  mkdir -p build-fuzz/corpus/$$t; \
 	  echo "== $$t"; \
-	  ASAN_OPTIONS=detect_leaks=0 build-fuzz/tests/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) \
+	  ASAN_OPTIONS=detect_leaks=0 taskset -c $$cpu build-fuzz/tests/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) \
 	    -print_final_stats=1 -artifact_prefix=build-fuzz/ \
 	    build-fuzz/corpus/$$t tests/fuzz/corpus/$$t tests/fuzz/corpus/seeds || exit 1; \
 	done
