@@ -25,6 +25,14 @@ constexpr double kSmallestPicture = 256.0 * 256.0;
 // Rows of pixels hold whole cache lines of 16 pixels, so no two tiles share one.
 constexpr int kLine = 16;
 
+// Strokes handed over in runs are sorted into the tiles in rounds of about this many, each cut
+// into kChunks runs.
+constexpr std::size_t kRunRound = std::size_t{1} << 17;
+// Pictures of at most this many bytes, which stay in a core's own cache, are drawn on sheets.
+constexpr std::size_t kLargestSheet = std::size_t{1} << 20;
+// Pixels of a row laid from all the sheets at a time.
+constexpr int kLaidPixels = 256;
+
 // Stretches ahead of the one being drawn whose strokes are fetched meanwhile.
 constexpr std::uint32_t kLookAhead = 16;
 
@@ -47,6 +55,17 @@ void TiledRaster::SetTarget(const PixelBuffer& target) {
   if (target.width <= 0 || target.height <= 0 || target.bits == nullptr) {
     side_ = columns_ = rows_ = tiles_ = 0;
     return;
+  }
+  // Sheets are kept clear between drawings; they are made anew only for a picture of another
+  // size.
+  const std::size_t bytes = static_cast<std::size_t>(target.stride) * target.height * 4;
+  sheets_ = pool_.Threads() > 1 && bytes <= kLargestSheet ? pool_.Threads() : 0;
+  const std::size_t sheetPixels =
+      static_cast<std::size_t>(sheets_) * target.stride * static_cast<std::size_t>(target.height);
+  if (sheetPixels_.size() != sheetPixels) {
+    sheetPixels_.clear();
+    sheetPixels_.shrink_to_fit();
+    sheetPixels_.resize(sheetPixels, 0);
   }
   // Four tiles a thread or more, so that a slow tile in the middle does not hold up the rest. A
   // small picture is one tile, drawn one stroke after another.
@@ -71,6 +90,25 @@ void TiledRaster::SetTarget(const PixelBuffer& target) {
   counts_.assign(static_cast<std::size_t>(kChunks) * (tiles_ + 1), 0);
   tileEnd_.assign(tiles_, 0);
   order_.resize(tiles_);
+  load_.resize(tiles_);
+  if (sheets_ == 0) {
+    chunks_.resize(kChunks);
+    const std::size_t strokes = 2 * kRunRound / kChunks;
+    for (Chunk& chunk : chunks_) {
+      chunk.ready.reserve(strokes);
+      chunk.binned.reserve(strokes * kFirstStretchesPerStroke);
+      if (chunk.sorted.size() < strokes * kFirstStretchesPerStroke) {
+        chunk.sorted.resize(strokes * kFirstStretchesPerStroke);
+      }
+      chunk.tileEnd.resize(tiles_);
+    }
+  }
+}
+
+PixelBuffer TiledRaster::Sheet(int sheet) const {
+  const std::size_t pixels = static_cast<std::size_t>(target_.stride) * target_.height;
+  return PixelBuffer{const_cast<std::uint32_t*>(sheetPixels_.data()) + sheet * pixels,
+                     target_.width, target_.height, target_.stride};
 }
 
 TiledRaster::Rect TiledRaster::TileRect(int tile) const {
@@ -272,18 +310,10 @@ void TiledRaster::DrawRound(std::span<const Stroke> strokes, float scaleX, float
     }
   });
 
-  // The tiles of a chessboard's dark squares first, then the light ones, each the busiest first:
-  // two cores drawing tiles side by side slow each other down (the cache lines along a shared
-  // edge go back and forth between them), so tiles drawn at the same time meet at corners
-  // only, while the busiest first keeps the last ones to finish short.
-  for (int tile = 0; tile < tiles_; ++tile) order_[tile] = static_cast<std::uint32_t>(tile);
-  auto load = [&](std::uint32_t tile) {
-    return tileEnd_[tile] - (tile == 0 ? 0 : tileEnd_[tile - 1]);
-  };
-  auto light = [&](std::uint32_t tile) { return (tile / columns_ + tile % columns_) % 2; };
-  std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return light(a) != light(b) ? light(a) < light(b) : load(a) > load(b);
-  });
+  for (int tile = 0; tile < tiles_; ++tile) {
+    load_[tile] = tileEnd_[tile] - (tile == 0 ? 0 : tileEnd_[tile - 1]);
+  }
+  OrderTiles();
   pool_.Run(tiles_, [&](int task) {
     const int tile = static_cast<int>(order_[task]);
     DrawTile(tile, tile == 0 ? 0 : tileEnd_[tile - 1], tileEnd_[tile]);
@@ -291,15 +321,20 @@ void TiledRaster::DrawRound(std::span<const Stroke> strokes, float scaleX, float
 }
 
 void TiledRaster::DrawTile(int tile, std::uint32_t first, std::uint32_t end) const {
+  DrawStretches(tile, stretches_.data(), first, end, ready_.data());
+}
+
+void TiledRaster::DrawStretches(int tile, const Stretch* stretches, std::uint32_t first,
+                                std::uint32_t end, const Ready* readies) const {
   if (first == end) return;
   const PixelBuffer part = Part(tile);
   const Rect r = TileRect(tile);
   for (std::uint32_t k = first; k < end; ++k) {
-    const Stretch stretch = stretches_[k];
+    const Stretch stretch = stretches[k];
     // The strokes were made ready on other cores: ask for the ones coming up well ahead.
     if (k + kLookAhead < end)
-      __builtin_prefetch(&ready_[stretches_[k + kLookAhead] >> kStrokeShift]);
-    const Ready& ready = ready_[stretch >> kStrokeShift];
+      __builtin_prefetch(&readies[stretches[k + kLookAhead] >> kStrokeShift]);
+    const Ready& ready = readies[stretch >> kStrokeShift];
     switch (ready.kind) {
       case Ready::kDot:
         target_.Row(ready.dot.y)[ready.dot.x] = ready.pixel;
@@ -315,6 +350,146 @@ void TiledRaster::DrawTile(int tile, std::uint32_t first, std::uint32_t end) con
       case Ready::kNothing:
         break;
     }
+  }
+}
+
+void TiledRaster::OrderTiles() {
+  // The tiles of a chessboard's dark squares first, then the light ones, each the busiest first:
+  // two cores drawing tiles side by side slow each other down (the cache lines along a shared
+  // edge go back and forth between them), so tiles drawn at the same time meet at corners
+  // only, while the busiest first keeps the last ones to finish short.
+  for (int tile = 0; tile < tiles_; ++tile) order_[tile] = static_cast<std::uint32_t>(tile);
+  auto light = [&](std::uint32_t tile) { return (tile / columns_ + tile % columns_) % 2; };
+  std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return light(a) != light(b) ? light(a) < light(b) : load_[a] > load_[b];
+  });
+}
+
+void TiledRaster::Draw(const StrokeRuns& runs, float scaleX, float scaleY) {
+  if (tiles_ == 0) return;
+  const std::uint64_t strokes = runs.Strokes();
+  if (strokes < kFewStrokes || pool_.Threads() == 1 || (tiles_ == 1 && sheets_ == 0)) {
+    struct OneByOne : StrokeSink {
+      const TiledRaster& raster;
+      float scaleX, scaleY;
+      OneByOne(const TiledRaster& r, float x, float y) : raster(r), scaleX(x), scaleY(y) {}
+      void Take(std::span<const Stroke> batch) override {
+        raster.DrawOneByOne(batch, scaleX, scaleY);
+      }
+    } oneByOne(*this, scaleX, scaleY);
+    runs.WorkOut(0, 1, oneByOne);
+    return;
+  }
+  if (sheets_ > 0) {
+    DrawRunsOnSheets(runs, scaleX, scaleY);
+  } else {
+    DrawRunsInTiles(runs, scaleX, scaleY);
+  }
+}
+
+void TiledRaster::DrawRunsOnSheets(const StrokeRuns& runs, float scaleX, float scaleY) {
+  pool_.Run(sheets_, [&](int sheet) {
+    struct OnSheet : StrokeSink {
+      PixelBuffer sheet;
+      float scaleX, scaleY;
+      OnSheet(const PixelBuffer& s, float x, float y) : sheet(s), scaleX(x), scaleY(y) {}
+      void Take(std::span<const Stroke> batch) override {
+        for (const Stroke& s : batch) {
+          if (s.dot) {
+            RasterDot(sheet, s.x1 * scaleX, s.y1 * scaleY, ToPixel(s.color));
+          } else {
+            RasterLine(sheet, s.x1 * scaleX, s.y1 * scaleY, s.x2 * scaleX, s.y2 * scaleY,
+                       ToPixel(s.color));
+          }
+        }
+      }
+    } onSheet(Sheet(sheet), scaleX, scaleY);
+    runs.WorkOut(sheet, sheets_, onSheet);
+  });
+  // Bands of rows, several a thread.
+  const int bands = std::min(target_.height, 4 * pool_.Threads());
+  pool_.Run(bands, [&](int band) {
+    LaySheets(target_.height * band / bands, target_.height * (band + 1) / bands);
+  });
+}
+
+void TiledRaster::LaySheets(int top, int bottom) {
+  // A drawn pixel is opaque, so 0 is a pixel no stroke of the sheet lit.
+  std::uint32_t laid[kLaidPixels];
+  const std::size_t sheetPixels = static_cast<std::size_t>(target_.stride) * target_.height;
+  for (int y = top; y < bottom; ++y) {
+    std::uint32_t* row = target_.Row(y);
+    for (int left = 0; left < target_.width; left += kLaidPixels) {
+      const int count = std::min(kLaidPixels, target_.width - left);
+      std::fill_n(laid, count, 0u);
+      for (int sheet = sheets_ - 1; sheet >= 0; --sheet) {
+        std::uint32_t* from = sheetPixels_.data() + sheet * sheetPixels +
+                              static_cast<std::size_t>(y) * target_.stride + left;
+        for (int x = 0; x < count; ++x) {
+          laid[x] = laid[x] != 0 ? laid[x] : from[x];
+          from[x] = 0;
+        }
+      }
+      for (int x = 0; x < count; ++x) row[left + x] = laid[x] != 0 ? laid[x] : row[left + x];
+    }
+  }
+}
+
+void TiledRaster::DrawRunsInTiles(const StrokeRuns& runs, float scaleX, float scaleY) {
+  const std::uint64_t strokes = runs.Strokes();
+  const int rounds = static_cast<int>((strokes + kRunRound - 1) / kRunRound);
+  const int runsInAll = rounds * kChunks;
+  for (int round = 0; round < rounds; ++round) {
+    pool_.Run(kChunks, [&](int c) {
+      Chunk& chunk = chunks_[c];
+      chunk.ready.clear();
+      chunk.binned.clear();
+      std::fill(chunk.tileEnd.begin(), chunk.tileEnd.end(), 0u);
+      struct Sorting : StrokeSink {
+        const TiledRaster& raster;
+        Chunk& chunk;
+        float scaleX, scaleY;
+        Sorting(const TiledRaster& r, Chunk& c, float x, float y)
+            : raster(r), chunk(c), scaleX(x), scaleY(y) {}
+        void Take(std::span<const Stroke> batch) override {
+          for (const Stroke& s : batch) {
+            const std::uint64_t stroke = std::uint64_t{chunk.ready.size()} << kStrokeShift;
+            chunk.ready.push_back(raster.Prepare(s, scaleX, scaleY));
+            raster.ForEachStretch(chunk.ready.back(), [&](int tile, std::int64_t from, int count) {
+              chunk.binned.push_back(Binned{static_cast<std::uint32_t>(tile),
+                                            stroke | (std::uint64_t(count) << kCountShift) |
+                                                static_cast<std::uint64_t>(from)});
+              ++chunk.tileEnd[tile];
+            });
+          }
+        }
+      } sorting(*this, chunk, scaleX, scaleY);
+      runs.WorkOut(round * kChunks + c, runsInAll, sorting);
+      // Tile after tile, each in stroke order: the counts become each tile's next place.
+      std::uint32_t place = 0;
+      for (std::uint32_t& next : chunk.tileEnd) {
+        const std::uint32_t here = next;
+        next = place;
+        place += here;
+      }
+      if (chunk.sorted.size() < place) chunk.sorted.resize(place);
+      for (const Binned& b : chunk.binned) chunk.sorted[chunk.tileEnd[b.tile]++] = b.stretch;
+    });
+    for (int tile = 0; tile < tiles_; ++tile) {
+      std::uint32_t load = 0;
+      for (const Chunk& chunk : chunks_) {
+        load += chunk.tileEnd[tile] - (tile == 0 ? 0 : chunk.tileEnd[tile - 1]);
+      }
+      load_[tile] = load;
+    }
+    OrderTiles();
+    pool_.Run(tiles_, [&](int task) {
+      const int tile = static_cast<int>(order_[task]);
+      for (const Chunk& chunk : chunks_) {
+        DrawStretches(tile, chunk.sorted.data(), tile == 0 ? 0 : chunk.tileEnd[tile - 1],
+                      chunk.tileEnd[tile], chunk.ready.data());
+      }
+    });
   }
 }
 

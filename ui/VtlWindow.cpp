@@ -92,6 +92,11 @@ void VtlWindow::DrawStrokes(std::span<const Stroke> strokes) {
   Drawn();
 }
 
+void VtlWindow::DrawStrokeRuns(const StrokeRuns& runs) {
+  surface_.DrawStrokeRuns(runs);
+  Drawn();
+}
+
 void VtlWindow::PreviewChanged(const PreviewLine& line) {
   // Held within a pixel beyond the image first, so that far ends and NaN convert safely; the
   // box is cut to the image once, when it is asked to be painted.

@@ -25,6 +25,8 @@ class VtlWindow : public QWidget, public DrawingSurface {
   void DrawLine(float x1, float y1, float x2, float y2, Color color) override;
   void DrawDot(float x, float y, Color color) override;
   void DrawStrokes(std::span<const Stroke> strokes) override;
+  bool TakesStrokeRuns() const override { return true; }
+  void DrawStrokeRuns(const StrokeRuns& runs) override;
   // Preview lines ask for the part of the window they change to be painted again once the
   // preview is complete: when the rest is hidden, or when the last line is shown.
   void ShowPreviewLine(int index, float x1, float y1, float x2, float y2, Color color) override;
