@@ -28,8 +28,17 @@ constexpr int kLine = 16;
 // Strokes handed over in runs are sorted into the tiles in rounds of about this many, each cut
 // into kChunks runs.
 constexpr std::size_t kRunRound = std::size_t{1} << 17;
-// Pictures of at most this many bytes, which stay in a core's own cache, are drawn on sheets.
+// Pictures of up to kLargestSheets bytes are drawn on sheets, at most kMostSheets of them. A
+// picture of at most kLargestSheet bytes stays in a core's own cache, and its strokes go onto
+// the sheets as they come; a larger one is drawn in bands of kSheetBand bytes, each sheet band
+// after band while the cache holds the band. Beyond that the sheets would outgrow the cache the
+// cores share, and tiles do better.
 constexpr std::size_t kLargestSheet = std::size_t{1} << 20;
+constexpr std::size_t kSheetBand = std::size_t{1} << 19;
+constexpr std::size_t kLargestSheets = std::size_t{9} << 19;
+constexpr int kMostSheets = 16;
+// Strokes drawn band by band are kept in rounds of about this many.
+constexpr std::size_t kSheetRound = std::size_t{1} << 20;
 // Pixels of a row laid from all the sheets at a time.
 constexpr int kLaidPixels = 256;
 
@@ -56,10 +65,18 @@ void TiledRaster::SetTarget(const PixelBuffer& target) {
     side_ = columns_ = rows_ = tiles_ = 0;
     return;
   }
-  // Sheets are kept clear between drawings; they are made anew only for a picture of another
-  // size.
-  const std::size_t bytes = static_cast<std::size_t>(target.stride) * target.height * 4;
-  sheets_ = pool_.Threads() > 1 && bytes <= kLargestSheet ? pool_.Threads() : 0;
+  // Sheets, each as large as the picture, are kept clear between drawings; they are made anew
+  // only for a picture of another size.
+  const std::size_t rowBytes = static_cast<std::size_t>(target.stride) * 4;
+  const std::size_t pictureBytes = rowBytes * target.height;
+  const std::size_t bandBytes = pictureBytes <= kLargestSheet ? kLargestSheet : kSheetBand;
+  bandRows_ = static_cast<int>(
+      std::clamp<std::size_t>(bandBytes / rowBytes, 1, static_cast<std::size_t>(target.height)));
+  bands_ = (target.height + bandRows_ - 1) / bandRows_;
+  sheets_ = pool_.Threads() > 1 && pictureBytes <= kLargestSheets
+                ? std::min(pool_.Threads(), kMostSheets)
+                : 0;
+  if (sheets_ == 0) bandRows_ = bands_ = 0;
   const std::size_t sheetPixels =
       static_cast<std::size_t>(sheets_) * target.stride * static_cast<std::size_t>(target.height);
   if (sheetPixels_.size() != sheetPixels) {
@@ -67,6 +84,8 @@ void TiledRaster::SetTarget(const PixelBuffer& target) {
     sheetPixels_.shrink_to_fit();
     sheetPixels_.resize(sheetPixels, 0);
   }
+  placed_.resize(bands_ > 1 ? sheets_ : 0);
+  for (PlacedRun& run : placed_) run.strokes.reserve(2 * kSheetRound / sheets_);
   // Four tiles a thread or more, so that a slow tile in the middle does not hold up the rest. A
   // small picture is one tile, drawn one stroke after another.
   const double area = static_cast<double>(target.width) * target.height;
@@ -388,28 +407,86 @@ void TiledRaster::Draw(const StrokeRuns& runs, float scaleX, float scaleY) {
 }
 
 void TiledRaster::DrawRunsOnSheets(const StrokeRuns& runs, float scaleX, float scaleY) {
-  pool_.Run(sheets_, [&](int sheet) {
-    struct OnSheet : StrokeSink {
-      PixelBuffer sheet;
-      float scaleX, scaleY;
-      OnSheet(const PixelBuffer& s, float x, float y) : sheet(s), scaleX(x), scaleY(y) {}
-      void Take(std::span<const Stroke> batch) override {
-        for (const Stroke& s : batch) {
-          if (s.dot) {
-            RasterDot(sheet, s.x1 * scaleX, s.y1 * scaleY, ToPixel(s.color));
-          } else {
-            RasterLine(sheet, s.x1 * scaleX, s.y1 * scaleY, s.x2 * scaleX, s.y2 * scaleY,
-                       ToPixel(s.color));
+  if (bands_ == 1) {
+    // The strokes go straight onto the sheets as they are worked out.
+    pool_.Run(sheets_, [&](int sheet) {
+      struct OnSheet : StrokeSink {
+        PixelBuffer sheet;
+        float scaleX, scaleY;
+        OnSheet(const PixelBuffer& s, float x, float y) : sheet(s), scaleX(x), scaleY(y) {}
+        void Take(std::span<const Stroke> batch) override {
+          for (const Stroke& s : batch) {
+            if (s.dot) {
+              RasterDot(sheet, s.x1 * scaleX, s.y1 * scaleY, ToPixel(s.color));
+            } else {
+              RasterLine(sheet, s.x1 * scaleX, s.y1 * scaleY, s.x2 * scaleX, s.y2 * scaleY,
+                         ToPixel(s.color));
+            }
+          }
+        }
+      } onSheet(Sheet(sheet), scaleX, scaleY);
+      runs.WorkOut(sheet, sheets_, onSheet);
+    });
+    LayAllSheets();
+    return;
+  }
+  const std::uint64_t strokes = runs.Strokes();
+  const int rounds = static_cast<int>((strokes + kSheetRound - 1) / kSheetRound);
+  for (int round = 0; round < rounds; ++round) {
+    // Each run worked out once, in pixels, with the bands each stroke may light (the walk never
+    // leaves the rows between its end pixels).
+    pool_.Run(sheets_, [&](int sheet) {
+      struct Placing : StrokeSink {
+        const TiledRaster& raster;
+        std::vector<Placed>& placed;
+        float scaleX, scaleY;
+        Placing(const TiledRaster& r, std::vector<Placed>& p, float x, float y)
+            : raster(r), placed(p), scaleX(x), scaleY(y) {}
+        void Take(std::span<const Stroke> batch) override {
+          const double height = raster.target_.height;
+          for (const Stroke& s : batch) {
+            const float x1 = s.x1 * scaleX, y1 = s.y1 * scaleY;
+            const float x2 = s.dot ? x1 : s.x2 * scaleX, y2 = s.dot ? y1 : s.y2 * scaleY;
+            const double low = std::min(y1, y2), high = std::max(y1, y2);
+            if (!(high >= 0 && low < height)) continue;  // also NaN
+            auto band = [&](double y) {
+              return static_cast<std::uint16_t>(
+                  static_cast<int>(std::clamp(std::floor(y), 0.0, height - 1)) / raster.bandRows_);
+            };
+            placed.push_back(
+                Placed{x1, y1, x2, y2, ToPixel(s.color), band(low), band(high), s.dot});
+          }
+        }
+      } placing(*this, placed_[sheet].strokes, scaleX, scaleY);
+      placed_[sheet].strokes.clear();
+      runs.WorkOut(round * sheets_ + sheet, rounds * sheets_, placing);
+      // Then the sheet band by band, while the cache holds the band.
+      const PixelBuffer whole = Sheet(sheet);
+      for (int band = 0; band < bands_; ++band) {
+        const int top = band * bandRows_;
+        const PixelBuffer part{whole.Row(top), whole.width, std::min(bandRows_, whole.height - top),
+                               whole.stride};
+        for (const Placed& p : placed_[sheet].strokes) {
+          if (band < p.firstBand || band > p.lastBand) continue;
+          if (!p.dot) {
+            RasterLineOver(part, 0, top, p.x1, p.y1, p.x2, p.y2, p.pixel);
+          } else if (p.x1 >= 0.0f && p.y1 >= 0.0f && p.x1 < static_cast<float>(target_.width) &&
+                     p.y1 < static_cast<float>(target_.height)) {
+            // As RasterDot on the whole picture.
+            part.Row(static_cast<int>(p.y1) - top)[static_cast<int>(p.x1)] = p.pixel;
           }
         }
       }
-    } onSheet(Sheet(sheet), scaleX, scaleY);
-    runs.WorkOut(sheet, sheets_, onSheet);
-  });
-  // Bands of rows, several a thread.
-  const int bands = std::min(target_.height, 4 * pool_.Threads());
-  pool_.Run(bands, [&](int band) {
-    LaySheets(target_.height * band / bands, target_.height * (band + 1) / bands);
+    });
+    LayAllSheets();
+  }
+}
+
+void TiledRaster::LayAllSheets() {
+  // Several tasks a thread.
+  const int tasks = std::min(target_.height, 4 * pool_.Threads());
+  pool_.Run(tasks, [&](int task) {
+    LaySheets(target_.height * task / tasks, target_.height * (task + 1) / tasks);
   });
 }
 

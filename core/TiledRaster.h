@@ -4,10 +4,11 @@
 // the rasteriser walks a line over a tile exactly as over the whole picture, so every pixel ends
 // as drawing the strokes one by one leaves it.
 //
-// Strokes handed over in runs are worked out on the thread that sorts them. A picture small
-// enough for a core's own cache is drawn on sheets instead: each run of strokes is drawn whole,
-// one after another, on a clear sheet of its own, and the sheets are laid on the picture in
-// order, so every pixel again takes the last stroke that lit it.
+// Strokes handed over in runs are worked out on the thread that sorts them. A picture of up to
+// a few megabytes is drawn on sheets instead: each run of strokes is drawn one stroke after
+// another on a clear sheet of its own, and the sheets are laid on the picture in order, so every
+// pixel again takes the last stroke that lit it. A sheet larger than a core's own cache is drawn
+// band by band, its run's strokes kept from one band to the next.
 #pragma once
 
 #include <cstdint>
@@ -84,6 +85,7 @@ class TiledRaster {
   // Lays the sheets on rows top..bottom-1 of the picture, the last sheet uppermost, and clears
   // them.
   void LaySheets(int top, int bottom);
+  void LayAllSheets();
   PixelBuffer Sheet(int sheet) const;
   PixelBuffer Part(int tile) const;
   Rect TileRect(int tile) const;
@@ -114,7 +116,19 @@ class TiledRaster {
   std::vector<std::uint32_t> load_;  // stretches per tile, over all chunks
 
   int sheets_ = 0;
+  int bandRows_ = 0, bands_ = 0;  // the bands a sheet is drawn in
   std::vector<std::uint32_t, CacheLineAllocator<std::uint32_t>> sheetPixels_;
+  // A stroke in pixels, kept from band to band, with the bands it may light.
+  struct Placed {
+    float x1, y1, x2, y2;
+    std::uint32_t pixel;
+    std::uint16_t firstBand, lastBand;
+    bool dot;
+  };
+  struct alignas(64) PlacedRun {
+    std::vector<Placed> strokes;
+  };
+  std::vector<PlacedRun> placed_;  // a run a sheet
 };
 
 }  // namespace vortalis

@@ -187,14 +187,16 @@ TEST_P(TiledRasterRuns, DrawsStrokesHandedOverInRunsAsTheWalkDrawsThem) {
   EXPECT_EQ(padding, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(SizesAndThreads, TiledRasterRuns,
-                         ::testing::Values(RunsCase{379, 379, 1, true}, RunsCase{379, 379, 3, true},
-                                           RunsCase{379, 379, 8, true}, RunsCase{200, 150, 4, true},
-                                           RunsCase{511, 300, 16, true},
-                                           RunsCase{700, 433, 5, false},
-                                           RunsCase{433, 700, 2, false},
-                                           RunsCase{1024, 1024, 4, false},
-                                           RunsCase{1040, 257, 16, false}));
+// Sheets for pictures up to about a thousand pixels square, drawn whole or band by band, and
+// tiles beyond.
+INSTANTIATE_TEST_SUITE_P(
+    SizesAndThreads, TiledRasterRuns,
+    ::testing::Values(RunsCase{379, 379, 1, true}, RunsCase{379, 379, 3, true},
+                      RunsCase{379, 379, 8, true}, RunsCase{200, 150, 4, true},
+                      RunsCase{511, 300, 16, true}, RunsCase{700, 433, 5, true},
+                      RunsCase{433, 700, 2, true}, RunsCase{1024, 1024, 4, true},
+                      RunsCase{1040, 257, 16, true}, RunsCase{1200, 1100, 4, false},
+                      RunsCase{2100, 600, 16, false}, RunsCase{1100, 1300, 2, false}));
 
 TEST(TiledRaster, DrawsHandfulsAndEmptyPicturesToo) {
   WorkerPool pool(4);
