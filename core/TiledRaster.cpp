@@ -53,6 +53,19 @@ constexpr std::uint64_t kCountMask = (std::uint64_t{1} << (kStrokeShift - kCount
 static_assert(kLargestSide <= kCountMask);
 static_assert(kMostRound <= (std::uint64_t{1} << (64 - kStrokeShift)));
 
+// The strokes one after another, as the plain walk draws them.
+void DrawStrokes(const PixelBuffer& picture, std::span<const Stroke> strokes, float scaleX,
+                 float scaleY) {
+  for (const Stroke& s : strokes) {
+    if (s.dot) {
+      RasterDot(picture, s.x1 * scaleX, s.y1 * scaleY, ToPixel(s.color));
+    } else {
+      RasterLine(picture, s.x1 * scaleX, s.y1 * scaleY, s.x2 * scaleX, s.y2 * scaleY,
+                 ToPixel(s.color));
+    }
+  }
+}
+
 }  // namespace
 
 TiledRaster::TiledRaster(WorkerPool& pool) : pool_(pool) {
@@ -254,14 +267,7 @@ void TiledRaster::ForEachStretch(const Ready& ready, Visit visit) const {
 }
 
 void TiledRaster::DrawOneByOne(std::span<const Stroke> strokes, float scaleX, float scaleY) const {
-  for (const Stroke& s : strokes) {
-    if (s.dot) {
-      RasterDot(target_, s.x1 * scaleX, s.y1 * scaleY, ToPixel(s.color));
-    } else {
-      RasterLine(target_, s.x1 * scaleX, s.y1 * scaleY, s.x2 * scaleX, s.y2 * scaleY,
-                 ToPixel(s.color));
-    }
-  }
+  DrawStrokes(target_, strokes, scaleX, scaleY);
 }
 
 void TiledRaster::Draw(std::span<const Stroke> strokes, float scaleX, float scaleY) {
@@ -415,14 +421,7 @@ void TiledRaster::DrawRunsOnSheets(const StrokeRuns& runs, float scaleX, float s
         float scaleX, scaleY;
         OnSheet(const PixelBuffer& s, float x, float y) : sheet(s), scaleX(x), scaleY(y) {}
         void Take(std::span<const Stroke> batch) override {
-          for (const Stroke& s : batch) {
-            if (s.dot) {
-              RasterDot(sheet, s.x1 * scaleX, s.y1 * scaleY, ToPixel(s.color));
-            } else {
-              RasterLine(sheet, s.x1 * scaleX, s.y1 * scaleY, s.x2 * scaleX, s.y2 * scaleY,
-                         ToPixel(s.color));
-            }
-          }
+          DrawStrokes(sheet, batch, scaleX, scaleY);
         }
       } onSheet(Sheet(sheet), scaleX, scaleY);
       runs.WorkOut(sheet, sheets_, onSheet);
