@@ -2,6 +2,7 @@
 // units whatever its size in pixels, origin top left, y downwards.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "core/DesignStore.h"
@@ -13,6 +14,30 @@ struct Stroke {
   bool dot;
   float x1, y1, x2, y2;
   Color color;
+};
+
+// Takes the strokes of a run, in order, a batch at a time.
+class StrokeSink {
+ public:
+  virtual void Take(std::span<const Stroke> batch) = 0;
+
+ protected:
+  ~StrokeSink() = default;
+};
+
+// Strokes in order that are worked out only when asked for, a run at a time, so that a surface
+// drawing on several threads can have each run worked out on the thread that draws it, while
+// the processor's cache still holds its strokes.
+class StrokeRuns {
+ public:
+  virtual std::uint64_t Strokes() const = 0;
+  // The strokes cut into `runs` consecutive runs of about as many strokes each: works out run
+  // `run` and hands its strokes to `sink`. Different runs may be worked out at the same time on
+  // different threads.
+  virtual void WorkOut(int run, int runs, StrokeSink& sink) const = 0;
+
+ protected:
+  ~StrokeRuns() = default;
 };
 
 class DrawingSurface {
@@ -34,6 +59,19 @@ class DrawingSurface {
         DrawLine(s.x1, s.y1, s.x2, s.y2, s.color);
       }
     }
+  }
+
+  // A surface that answers true is handed many strokes through DrawStrokeRuns, and works them
+  // out on its own threads; the others get them through DrawStrokes.
+  virtual bool TakesStrokeRuns() const { return false; }
+  // All the strokes of `runs`, in order, as DrawStrokes would draw them.
+  virtual void DrawStrokeRuns(const StrokeRuns& runs) {
+    struct Drawing : StrokeSink {
+      DrawingSurface& surface;
+      explicit Drawing(DrawingSurface& s) : surface(s) {}
+      void Take(std::span<const Stroke> batch) override { surface.DrawStrokes(batch); }
+    } drawing(*this);
+    runs.WorkOut(0, 1, drawing);
   }
 
   // Preview lines 1..kPreviewLines lie above the picture and never change it.

@@ -28,6 +28,10 @@ void PixelSurface::DrawStrokes(std::span<const Stroke> strokes) {
   tiles_.Draw(strokes, scaleX_, scaleY_);
 }
 
+void PixelSurface::DrawStrokeRuns(const StrokeRuns& runs) {
+  tiles_.Draw(runs, scaleX_, scaleY_);
+}
+
 void PixelSurface::ShowPreviewLine(int index, float x1, float y1, float x2, float y2, Color color) {
   if (index < 1 || index > kPreviewLines) return;
   preview_[index] = PreviewLine{x1, y1, x2, y2, color, true};

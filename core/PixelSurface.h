@@ -32,6 +32,8 @@ class PixelSurface : public DrawingSurface {
   void DrawLine(float x1, float y1, float x2, float y2, Color color) override;
   void DrawDot(float x, float y, Color color) override;
   void DrawStrokes(std::span<const Stroke> strokes) override;
+  bool TakesStrokeRuns() const override { return true; }
+  void DrawStrokeRuns(const StrokeRuns& runs) override;
   void ShowPreviewLine(int index, float x1, float y1, float x2, float y2, Color color) override;
   // Returns at once when none of first..kPreviewLines is shown.
   void HidePreviewLines(int first) override;
@@ -45,6 +47,8 @@ class PixelSurface : public DrawingSurface {
 
   // How many tiles many strokes handed over at once are drawn in.
   int Tiles() const { return tiles_.Tiles(); }
+  // How many sheets strokes handed over in runs are drawn on (core/TiledRaster.h); 0: tiles.
+  int Sheets() const { return tiles_.Sheets(); }
 
   // Window units to continuous pixel coordinates.
   float PixelX(float x) const { return x * scaleX_; }

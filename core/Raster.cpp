@@ -19,8 +19,6 @@ namespace vortalis {
 
 namespace {
 
-// Pixel coordinates within this bound keep every product of the clipping below 2^62.
-constexpr double kNearReach = 0x1p29;
 // Below this many steps a walk does better without branches. (Four walks side by side from
 // exact starts were tried for long lines: no faster in tiles, and slower under a preview.)
 constexpr std::int64_t kShortLine = 32;
@@ -216,18 +214,6 @@ void RasterLine(const PixelBuffer& target, float x1, float y1, float x2, float y
              static_cast<int>(by), pixel);
 }
 
-bool NearEndPixels(float x1, float y1, float x2, float y2, EndPixels& ends) {
-  const double fx1 = std::floor(double{x1}), fy1 = std::floor(double{y1});
-  const double fx2 = std::floor(double{x2}), fy2 = std::floor(double{y2});
-  // Written so that NaN fails too.
-  const bool near = std::fabs(fx1) <= kNearReach && std::fabs(fy1) <= kNearReach &&
-                    std::fabs(fx2) <= kNearReach && std::fabs(fy2) <= kNearReach;
-  if (!near) return false;
-  ends = EndPixels{static_cast<std::int32_t>(fx1), static_cast<std::int32_t>(fy1),
-                   static_cast<std::int32_t>(fx2), static_cast<std::int32_t>(fy2)};
-  return true;
-}
-
 void RasterLineOver(const PixelBuffer& part, int left, int top, float x1, float y1, float x2,
                     float y2, std::uint32_t pixel) {
   EndPixels ends;
@@ -237,44 +223,6 @@ void RasterLineOver(const PixelBuffer& part, int left, int top, float x1, float 
   } else {
     RasterClipped(part, left, top, x1, y1, x2, y2, pixel);
   }
-}
-
-LineSteps StepsOf(const EndPixels& ends) {
-  const std::int32_t dx = std::abs(ends.x2 - ends.x1), dy = std::abs(ends.y2 - ends.y1);
-  const bool xMajor = dx >= dy;
-  return LineSteps{ends.x1,
-                   ends.y1,
-                   xMajor ? dx : dy,
-                   xMajor ? dy : dx,
-                   xMajor,
-                   xMajor ? ends.x2 >= ends.x1 : ends.y2 >= ends.y1,
-                   xMajor ? ends.y2 >= ends.y1 : ends.x2 >= ends.x1};
-}
-
-bool StepsOver(const LineSteps& line, int left, int top, int right, int bottom, std::int64_t& first,
-               std::int64_t& last) {
-  const std::int64_t aMajor = line.xMajor ? line.x : line.y;
-  const std::int64_t aMinor = line.xMajor ? line.y : line.x;
-  const std::int64_t majorLo = line.xMajor ? left : top, majorHi = line.xMajor ? right : bottom;
-  const std::int64_t minorLo = line.xMajor ? top : left, minorHi = line.xMajor ? bottom : right;
-  // Steps u whose major pixel lies on the part, and minor offsets j whose pixel does.
-  std::int64_t uLo = line.majorUp ? majorLo - aMajor : aMajor - (majorHi - 1);
-  std::int64_t uHi = line.majorUp ? majorHi - 1 - aMajor : aMajor - majorLo;
-  std::int64_t jLo = line.minorUp ? minorLo - aMinor : aMinor - (minorHi - 1);
-  std::int64_t jHi = line.minorUp ? minorHi - 1 - aMinor : aMinor - minorLo;
-  uLo = std::max<std::int64_t>(uLo, 0);
-  uHi = std::min<std::int64_t>(uHi, line.major);
-  jLo = std::max<std::int64_t>(jLo, 0);
-  jHi = std::min<std::int64_t>(jHi, line.minor);
-  if (uHi < uLo || jHi < jLo) return false;
-  const std::int64_t twoMinor = 2 * std::int64_t{line.minor};
-  // j(u) >= jLo exactly when 2u Dm >= (2 jLo - 1) DM; j(u) <= jHi when 2u Dm < (2 jHi + 1) DM.
-  if (jLo > 0) uLo = std::max(uLo, line.FirstStepWithMinor(jLo));
-  if (jHi < line.minor) uHi = std::min(uHi, ((jHi + jHi + 1) * line.major - 1) / twoMinor);
-  if (uHi < uLo) return false;
-  first = uLo;
-  last = uHi;
-  return true;
 }
 
 void WriteSteps(const PixelBuffer& target, const LineSteps& line, std::int64_t first, int count,

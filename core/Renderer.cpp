@@ -10,14 +10,21 @@ namespace vortalis {
 
 namespace {
 
-// Gathered strokes handed over at a time: enough that the tiles of a big picture take many
-// strokes each time they are brought into the cache, few enough to stay a few megabytes.
+// Strokes gathered at most before they are handed over to a surface that does not take runs:
+// enough that the tiles of a big picture take many strokes each time they are brought into the
+// cache, few enough to stay a few megabytes. A surface that takes runs works them out itself,
+// so it is handed more at a time: a full layer at once, and a long redraw still shows progress.
 constexpr std::size_t kSlots = std::size_t{1} << 17;
+constexpr std::size_t kRunStrokes = std::size_t{1} << 20;
+// Strokes made at once (the copies of points that hang pieces) kept until they are handed over.
+constexpr std::size_t kMadeStrokes = kSlots;
 // A point never has more copies than this (32767 parts, mirrored), so one always fits.
 static_assert(kSlots >= 2 * 32767);
 constexpr std::size_t kGatheredPoints = kSlots / 2;
 // Gathered points worked out per task: several tasks a thread, so that they even out.
 constexpr int kTasksPerThread = 4;
+// Strokes worked out before they are handed on: a few kilobytes, which stay in the cache.
+constexpr int kBatch = 256;
 
 std::uint32_t Bits(float value) {
   return std::bit_cast<std::uint32_t>(value);
@@ -34,8 +41,11 @@ Renderer::Renderer(DesignStore& store, DrawingSurface& surface, WorkerPool& pool
     : store_(store),
       surface_(surface),
       pool_(pool),
-      slots_(std::make_unique_for_overwrite<Stroke[]>(kSlots)),
-      gathered_(std::make_unique_for_overwrite<GatheredPoint[]>(kGatheredPoints)) {}
+      takesRuns_(surface.TakesStrokeRuns()),
+      roundStrokes_(takesRuns_ ? kRunStrokes : kSlots),
+      gathered_(std::make_unique_for_overwrite<GatheredPoint[]>(kGatheredPoints)),
+      made_(std::make_unique_for_overwrite<Stroke[]>(kMadeStrokes)),
+      slots_(takesRuns_ ? nullptr : std::make_unique_for_overwrite<Stroke[]>(kSlots)) {}
 
 bool Renderer::TakeStroke() {
   if (strokesDrawn_ >= budget_) {
@@ -60,8 +70,21 @@ void Renderer::Emit(const Stroke& stroke) {
     }
     return;
   }
-  if (slotsUsed_ == kSlots) HandOver();
-  slots_[slotsUsed_++] = stroke;
+  if (madeUsed_ == kMadeStrokes || strokesGathered_ == roundStrokes_ ||
+      gatheredCount_ == kGatheredPoints) {
+    HandOver();
+  }
+  // Strokes made one after another are one entry.
+  GatheredPoint* last = gatheredCount_ > 0 ? &gathered_[gatheredCount_ - 1] : nullptr;
+  if (last && last->layer == kMade && last->point + last->strokes == madeUsed_) {
+    ++last->strokes;
+  } else {
+    gathered_[gatheredCount_++] = GatheredPoint{
+        kMade, static_cast<int>(madeUsed_), 0, 0, 0, static_cast<std::uint32_t>(strokesGathered_),
+        1};
+  }
+  made_[madeUsed_++] = stroke;
+  ++strokesGathered_;
 }
 
 // Returns false when the point must be abandoned.
@@ -106,15 +129,15 @@ void Renderer::GatherPoint(int layer, float scale, float originX, float originY,
   if (!last.busy) last.point = 0;  // its copies are not worked out here
   if (strokes == 0) return;
   store_.Modified = true;
-  if (slotsUsed_ + strokes > kSlots || gatheredCount_ == kGatheredPoints) HandOver();
+  if (strokesGathered_ + strokes > roundStrokes_ || gatheredCount_ == kGatheredPoints) HandOver();
   gathered_[gatheredCount_++] = GatheredPoint{layer,
                                               point,
                                               scale,
                                               originX,
                                               originY,
-                                              static_cast<std::uint32_t>(slotsUsed_),
+                                              static_cast<std::uint32_t>(strokesGathered_),
                                               static_cast<std::uint32_t>(strokes)};
-  slotsUsed_ += strokes;
+  strokesGathered_ += strokes;
 }
 
 DrawResult Renderer::DrawPointCopies(int layer, float angle, float scale, float originX,
@@ -219,40 +242,33 @@ void Renderer::DrawLayer(int layer, float angle, float scale, float originX, flo
   layersOnStack_ &= ~bit;
 }
 
-void Renderer::HandOver() {
-  if (gatheredCount_ > 0) {
-    // Tasks of about equal numbers of strokes, each a run of consecutive points.
-    const int tasks = static_cast<int>(std::min<std::size_t>(
-        gatheredCount_, static_cast<std::size_t>(kTasksPerThread) * pool_.Threads()));
-    const GatheredPoint* begin = gathered_.get();
-    const GatheredPoint* end = begin + gatheredCount_;
-    const std::size_t strokes = slotsUsed_;
-    pool_.Run(tasks, [&](int task) {
-      auto startOf = [&](int t) {
-        const std::size_t slot = strokes * t / tasks;
-        return static_cast<std::size_t>(
-            std::lower_bound(begin, end, slot,
-                             [](const GatheredPoint& p, std::size_t s) { return p.first < s; }) -
-            begin);
-      };
-      WorkOutGathered(startOf(task), task + 1 == tasks ? gatheredCount_ : startOf(task + 1));
-    });
-    gatheredCount_ = 0;
-  }
-  if (slotsUsed_ > 0) {
-    surface_.DrawStrokes(std::span<const Stroke>(slots_.get(), slotsUsed_));
-    slotsUsed_ = 0;
-  }
+std::pair<std::size_t, std::size_t> Renderer::RunOf(int run, int runs) const {
+  const GatheredPoint* begin = gathered_.get();
+  const GatheredPoint* end = begin + gatheredCount_;
+  auto startOf = [&](int r) {
+    if (r == runs) return gatheredCount_;
+    const std::size_t stroke = strokesGathered_ * static_cast<std::size_t>(r) / runs;
+    return static_cast<std::size_t>(
+        std::lower_bound(begin, end, stroke,
+                         [](const GatheredPoint& p, std::size_t s) { return p.first < s; }) -
+        begin);
+  };
+  return {startOf(run), startOf(run + 1)};
 }
 
-void Renderer::WorkOutGathered(std::size_t firstPoint, std::size_t endPoint) const {
+template <typename Out>
+void Renderer::WorkOutGathered(std::size_t firstEntry, std::size_t endEntry, Out&& emit) const {
   // Consecutive points of a layer share copies as the walk shares them, through these.
   Place keptTurned[kMostParts], keptReflected[kMostParts];
   const GatheredPoint* kept = nullptr;
   bool keptMirrored = false;
   float keptAngle = 0;
-  for (std::size_t g = firstPoint; g < endPoint; ++g) {
+  for (std::size_t g = firstEntry; g < endEntry; ++g) {
     const GatheredPoint& p = gathered_[g];
+    if (p.layer == kMade) {
+      for (std::uint32_t k = 0; k < p.strokes; ++k) emit(made_[p.point + k]);
+      continue;
+    }
     const int layer = p.layer, point = p.point;
     const PointStroke stroke = PointStroke::Read(store_, layer, point);
     const int parts = stroke.parts;
@@ -271,7 +287,6 @@ void Renderer::WorkOutGathered(std::size_t firstPoint, std::size_t endPoint) con
     const bool keep = parts <= kMostParts;
 
     CopyAngles angles = FirstAngles(layout, ownAngle, previousAngle);
-    Stroke* out = &slots_[p.first];
     std::uint32_t left = p.strokes;
     for (int first = 0; first < parts && left > 0; first += kMostParts) {
       const int count = std::min(kMostParts, parts - first);
@@ -285,9 +300,9 @@ void Renderer::WorkOutGathered(std::size_t firstPoint, std::size_t endPoint) con
         }
       }
       for (int k = 0; k < count && left > 0; ++k) {
-        *out++ = StrokeOf(turned[k], dot, color);
+        emit(StrokeOf(turned[k], dot, color));
         if (--left > 0 && mirrored) {
-          *out++ = StrokeOf(reflected[k], dot, color);
+          emit(StrokeOf(reflected[k], dot, color));
           --left;
         }
       }
@@ -296,6 +311,41 @@ void Renderer::WorkOutGathered(std::size_t firstPoint, std::size_t endPoint) con
     keptMirrored = mirrored;
     keptAngle = ownAngle;
   }
+}
+
+void Renderer::GatheredRuns::WorkOut(int run, int runs, StrokeSink& sink) const {
+  const auto [first, end] = renderer_.RunOf(run, runs);
+  Stroke batch[kBatch];
+  int count = 0;
+  renderer_.WorkOutGathered(first, end, [&](const Stroke& stroke) {
+    batch[count++] = stroke;
+    if (count == kBatch) {
+      sink.Take(std::span<const Stroke>(batch, kBatch));
+      count = 0;
+    }
+  });
+  if (count > 0) sink.Take(std::span<const Stroke>(batch, static_cast<std::size_t>(count)));
+}
+
+void Renderer::HandOver() {
+  if (gatheredCount_ == 0) return;
+  if (takesRuns_) {
+    surface_.DrawStrokeRuns(runs_);
+  } else {
+    // Tasks of about equal numbers of strokes, each a run of consecutive points.
+    const int tasks = static_cast<int>(std::min<std::size_t>(
+        gatheredCount_, static_cast<std::size_t>(kTasksPerThread) * pool_.Threads()));
+    pool_.Run(tasks, [&](int task) {
+      const auto [first, end] = RunOf(task, tasks);
+      if (first == end) return;
+      Stroke* out = &slots_[gathered_[first].first];
+      WorkOutGathered(first, end, [&](const Stroke& stroke) { *out++ = stroke; });
+    });
+    surface_.DrawStrokes(std::span<const Stroke>(slots_.get(), strokesGathered_));
+  }
+  gatheredCount_ = 0;
+  strokesGathered_ = 0;
+  madeUsed_ = 0;
 }
 
 }  // namespace vortalis

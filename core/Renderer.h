@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "core/CopyPlaces.h"
 #include "core/DesignStore.h"
@@ -95,12 +96,25 @@ class Renderer {
     std::array<Place, kMostParts> turned, reflected;
   };
 
-  // A point whose copies are worked out later, with everything DrawPointCopies was given: its
-  // strokes go to slots first..first+strokes-1 of the gathered strokes.
+  // A point whose copies are worked out later, with everything DrawPointCopies was given, or
+  // strokes made already (layer kMade, the strokes made_[point..]): they are strokes
+  // first..first+strokes-1 of those gathered.
   struct GatheredPoint {
     int layer, point;
     float scale, originX, originY;
     std::uint32_t first, strokes;
+  };
+  static constexpr int kMade = -1;
+
+  // The gathered strokes as the surface asks for them, run by run.
+  class GatheredRuns : public StrokeRuns {
+   public:
+    explicit GatheredRuns(const Renderer& renderer) : renderer_(renderer) {}
+    std::uint64_t Strokes() const override { return renderer_.strokesGathered_; }
+    void WorkOut(int run, int runs, StrokeSink& sink) const override;
+
+   private:
+    const Renderer& renderer_;
   };
 
   // Counts a drawing call in and out; the outermost hands over what was gathered.
@@ -128,19 +142,30 @@ class Renderer {
   void Emit(const Stroke& stroke);
   // Works out the gathered points and hands every gathered stroke to the surface.
   void HandOver();
-  void WorkOutGathered(std::size_t firstPoint, std::size_t endPoint) const;
+  // The gathered points and made strokes of run `run` of `runs`, of about equal numbers of
+  // strokes: gathered_[first..end-1].
+  std::pair<std::size_t, std::size_t> RunOf(int run, int runs) const;
+  // Works out gathered_[firstEntry..endEntry-1], calling emit(stroke) for each stroke in order.
+  template <typename Out>
+  void WorkOutGathered(std::size_t firstEntry, std::size_t endEntry, Out&& emit) const;
 
   DesignStore& store_;
   DrawingSurface& surface_;
   WorkerPool& pool_;
   StrokeDelivery delivery_ = StrokeDelivery::Gathered;
   int depth_ = 0;
-  // The strokes gathered so far, in drawing order, and the points still to be worked out into
-  // them; both made once, at their largest, so that drawing allocates nothing.
-  std::unique_ptr<Stroke[]> slots_;
-  std::size_t slotsUsed_ = 0;
+  // What was gathered so far, in drawing order: the points still to be worked out and the
+  // strokes made at once, kept in made_. A surface that does not take runs gets all the strokes
+  // worked out into slots_. All made once, at their largest, so that drawing allocates nothing.
+  const bool takesRuns_;
+  const std::size_t roundStrokes_;  // strokes gathered at most before they are handed over
   std::unique_ptr<GatheredPoint[]> gathered_;
   std::size_t gatheredCount_ = 0;
+  std::size_t strokesGathered_ = 0;
+  std::unique_ptr<Stroke[]> made_;
+  std::size_t madeUsed_ = 0;
+  std::unique_ptr<Stroke[]> slots_;
+  GatheredRuns runs_{*this};
   std::function<void()> onPointFailed_;
   std::uint64_t layersOnStack_ = 0;  // bit per layer 0..32 being drawn, to refuse cyclic links
   std::uint64_t budget_ = kStrokeBudget;

@@ -25,6 +25,23 @@ constexpr double kSmallestPicture = 256.0 * 256.0;
 // Rows of pixels hold whole cache lines of 16 pixels, so no two tiles share one.
 constexpr int kLine = 16;
 
+// Strokes handed over in runs are sorted into the tiles in rounds of about this many, each cut
+// into kChunks runs.
+constexpr std::size_t kRunRound = std::size_t{1} << 17;
+// Pictures of up to kLargestSheets bytes are drawn on sheets, at most kMostSheets of them. A
+// picture of at most kLargestSheet bytes stays in a core's own cache, and its strokes go onto
+// the sheets as they come; a larger one is drawn in bands of kSheetBand bytes, each sheet band
+// after band while the cache holds the band. Beyond that the sheets would outgrow the cache the
+// cores share, and tiles do better.
+constexpr std::size_t kLargestSheet = std::size_t{1} << 20;
+constexpr std::size_t kSheetBand = std::size_t{1} << 19;
+constexpr std::size_t kLargestSheets = std::size_t{9} << 19;
+constexpr int kMostSheets = 16;
+// Strokes drawn band by band are kept in rounds of about this many.
+constexpr std::size_t kSheetRound = std::size_t{1} << 20;
+// Pixels of a row laid from all the sheets at a time.
+constexpr int kLaidPixels = 256;
+
 // Stretches ahead of the one being drawn whose strokes are fetched meanwhile.
 constexpr std::uint32_t kLookAhead = 16;
 
@@ -35,6 +52,19 @@ constexpr std::uint64_t kFirstMask = (std::uint64_t{1} << kCountShift) - 1;
 constexpr std::uint64_t kCountMask = (std::uint64_t{1} << (kStrokeShift - kCountShift)) - 1;
 static_assert(kLargestSide <= kCountMask);
 static_assert(kMostRound <= (std::uint64_t{1} << (64 - kStrokeShift)));
+
+// The strokes one after another, as the plain walk draws them.
+void DrawStrokes(const PixelBuffer& picture, std::span<const Stroke> strokes, float scaleX,
+                 float scaleY) {
+  for (const Stroke& s : strokes) {
+    if (s.dot) {
+      RasterDot(picture, s.x1 * scaleX, s.y1 * scaleY, ToPixel(s.color));
+    } else {
+      RasterLine(picture, s.x1 * scaleX, s.y1 * scaleY, s.x2 * scaleX, s.y2 * scaleY,
+                 ToPixel(s.color));
+    }
+  }
+}
 
 }  // namespace
 
@@ -48,6 +78,27 @@ void TiledRaster::SetTarget(const PixelBuffer& target) {
     side_ = columns_ = rows_ = tiles_ = 0;
     return;
   }
+  // Sheets, each as large as the picture, are kept clear between drawings; they are made anew
+  // only for a picture of another size.
+  const std::size_t rowBytes = static_cast<std::size_t>(target.stride) * 4;
+  const std::size_t pictureBytes = rowBytes * target.height;
+  const std::size_t bandBytes = pictureBytes <= kLargestSheet ? kLargestSheet : kSheetBand;
+  bandRows_ = static_cast<int>(
+      std::clamp<std::size_t>(bandBytes / rowBytes, 1, static_cast<std::size_t>(target.height)));
+  bands_ = (target.height + bandRows_ - 1) / bandRows_;
+  sheets_ = pool_.Threads() > 1 && pictureBytes <= kLargestSheets
+                ? std::min(pool_.Threads(), kMostSheets)
+                : 0;
+  if (sheets_ == 0) bandRows_ = bands_ = 0;
+  const std::size_t sheetPixels =
+      static_cast<std::size_t>(sheets_) * target.stride * static_cast<std::size_t>(target.height);
+  if (sheetPixels_.size() != sheetPixels) {
+    sheetPixels_.clear();
+    sheetPixels_.shrink_to_fit();
+    sheetPixels_.resize(sheetPixels, 0);
+  }
+  placed_.resize(bands_ > 1 ? sheets_ : 0);
+  for (PlacedRun& run : placed_) run.strokes.reserve(2 * kSheetRound / sheets_);
   // Four tiles a thread or more, so that a slow tile in the middle does not hold up the rest. A
   // small picture is one tile, drawn one stroke after another.
   const double area = static_cast<double>(target.width) * target.height;
@@ -71,6 +122,25 @@ void TiledRaster::SetTarget(const PixelBuffer& target) {
   counts_.assign(static_cast<std::size_t>(kChunks) * (tiles_ + 1), 0);
   tileEnd_.assign(tiles_, 0);
   order_.resize(tiles_);
+  load_.resize(tiles_);
+  if (sheets_ == 0) {
+    chunks_.resize(kChunks);
+    const std::size_t strokes = 2 * kRunRound / kChunks;
+    for (Chunk& chunk : chunks_) {
+      chunk.ready.reserve(strokes);
+      chunk.binned.reserve(strokes * kFirstStretchesPerStroke);
+      if (chunk.sorted.size() < strokes * kFirstStretchesPerStroke) {
+        chunk.sorted.resize(strokes * kFirstStretchesPerStroke);
+      }
+      chunk.tileEnd.resize(tiles_);
+    }
+  }
+}
+
+PixelBuffer TiledRaster::Sheet(int sheet) const {
+  const std::size_t pixels = static_cast<std::size_t>(target_.stride) * target_.height;
+  return PixelBuffer{const_cast<std::uint32_t*>(sheetPixels_.data()) + sheet * pixels,
+                     target_.width, target_.height, target_.stride};
 }
 
 TiledRaster::Rect TiledRaster::TileRect(int tile) const {
@@ -197,14 +267,7 @@ void TiledRaster::ForEachStretch(const Ready& ready, Visit visit) const {
 }
 
 void TiledRaster::DrawOneByOne(std::span<const Stroke> strokes, float scaleX, float scaleY) const {
-  for (const Stroke& s : strokes) {
-    if (s.dot) {
-      RasterDot(target_, s.x1 * scaleX, s.y1 * scaleY, ToPixel(s.color));
-    } else {
-      RasterLine(target_, s.x1 * scaleX, s.y1 * scaleY, s.x2 * scaleX, s.y2 * scaleY,
-                 ToPixel(s.color));
-    }
-  }
+  DrawStrokes(target_, strokes, scaleX, scaleY);
 }
 
 void TiledRaster::Draw(std::span<const Stroke> strokes, float scaleX, float scaleY) {
@@ -272,18 +335,10 @@ void TiledRaster::DrawRound(std::span<const Stroke> strokes, float scaleX, float
     }
   });
 
-  // The tiles of a chessboard's dark squares first, then the light ones, each the busiest first:
-  // two cores drawing tiles side by side slow each other down (the cache lines along a shared
-  // edge go back and forth between them), so tiles drawn at the same time meet at corners
-  // only, while the busiest first keeps the last ones to finish short.
-  for (int tile = 0; tile < tiles_; ++tile) order_[tile] = static_cast<std::uint32_t>(tile);
-  auto load = [&](std::uint32_t tile) {
-    return tileEnd_[tile] - (tile == 0 ? 0 : tileEnd_[tile - 1]);
-  };
-  auto light = [&](std::uint32_t tile) { return (tile / columns_ + tile % columns_) % 2; };
-  std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return light(a) != light(b) ? light(a) < light(b) : load(a) > load(b);
-  });
+  for (int tile = 0; tile < tiles_; ++tile) {
+    load_[tile] = tileEnd_[tile] - (tile == 0 ? 0 : tileEnd_[tile - 1]);
+  }
+  OrderTiles();
   pool_.Run(tiles_, [&](int task) {
     const int tile = static_cast<int>(order_[task]);
     DrawTile(tile, tile == 0 ? 0 : tileEnd_[tile - 1], tileEnd_[tile]);
@@ -291,15 +346,20 @@ void TiledRaster::DrawRound(std::span<const Stroke> strokes, float scaleX, float
 }
 
 void TiledRaster::DrawTile(int tile, std::uint32_t first, std::uint32_t end) const {
+  DrawStretches(tile, stretches_.data(), first, end, ready_.data());
+}
+
+void TiledRaster::DrawStretches(int tile, const Stretch* stretches, std::uint32_t first,
+                                std::uint32_t end, const Ready* readies) const {
   if (first == end) return;
   const PixelBuffer part = Part(tile);
   const Rect r = TileRect(tile);
   for (std::uint32_t k = first; k < end; ++k) {
-    const Stretch stretch = stretches_[k];
+    const Stretch stretch = stretches[k];
     // The strokes were made ready on other cores: ask for the ones coming up well ahead.
     if (k + kLookAhead < end)
-      __builtin_prefetch(&ready_[stretches_[k + kLookAhead] >> kStrokeShift]);
-    const Ready& ready = ready_[stretch >> kStrokeShift];
+      __builtin_prefetch(&readies[stretches[k + kLookAhead] >> kStrokeShift]);
+    const Ready& ready = readies[stretch >> kStrokeShift];
     switch (ready.kind) {
       case Ready::kDot:
         target_.Row(ready.dot.y)[ready.dot.x] = ready.pixel;
@@ -315,6 +375,197 @@ void TiledRaster::DrawTile(int tile, std::uint32_t first, std::uint32_t end) con
       case Ready::kNothing:
         break;
     }
+  }
+}
+
+void TiledRaster::OrderTiles() {
+  // The tiles of a chessboard's dark squares first, then the light ones, each the busiest first:
+  // two cores drawing tiles side by side slow each other down (the cache lines along a shared
+  // edge go back and forth between them), so tiles drawn at the same time meet at corners
+  // only, while the busiest first keeps the last ones to finish short.
+  for (int tile = 0; tile < tiles_; ++tile) order_[tile] = static_cast<std::uint32_t>(tile);
+  auto light = [&](std::uint32_t tile) { return (tile / columns_ + tile % columns_) % 2; };
+  std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return light(a) != light(b) ? light(a) < light(b) : load_[a] > load_[b];
+  });
+}
+
+void TiledRaster::Draw(const StrokeRuns& runs, float scaleX, float scaleY) {
+  if (tiles_ == 0) return;
+  const std::uint64_t strokes = runs.Strokes();
+  if (strokes < kFewStrokes || pool_.Threads() == 1 || (tiles_ == 1 && sheets_ == 0)) {
+    struct OneByOne : StrokeSink {
+      const TiledRaster& raster;
+      float scaleX, scaleY;
+      OneByOne(const TiledRaster& r, float x, float y) : raster(r), scaleX(x), scaleY(y) {}
+      void Take(std::span<const Stroke> batch) override {
+        raster.DrawOneByOne(batch, scaleX, scaleY);
+      }
+    } oneByOne(*this, scaleX, scaleY);
+    runs.WorkOut(0, 1, oneByOne);
+    return;
+  }
+  if (sheets_ > 0) {
+    DrawRunsOnSheets(runs, scaleX, scaleY);
+  } else {
+    DrawRunsInTiles(runs, scaleX, scaleY);
+  }
+}
+
+void TiledRaster::DrawRunsOnSheets(const StrokeRuns& runs, float scaleX, float scaleY) {
+  if (bands_ == 1) {
+    // The strokes go straight onto the sheets as they are worked out.
+    pool_.Run(sheets_, [&](int sheet) {
+      struct OnSheet : StrokeSink {
+        PixelBuffer sheet;
+        float scaleX, scaleY;
+        OnSheet(const PixelBuffer& s, float x, float y) : sheet(s), scaleX(x), scaleY(y) {}
+        void Take(std::span<const Stroke> batch) override {
+          DrawStrokes(sheet, batch, scaleX, scaleY);
+        }
+      } onSheet(Sheet(sheet), scaleX, scaleY);
+      runs.WorkOut(sheet, sheets_, onSheet);
+    });
+    LayAllSheets();
+    return;
+  }
+  const std::uint64_t strokes = runs.Strokes();
+  const int rounds = static_cast<int>((strokes + kSheetRound - 1) / kSheetRound);
+  for (int round = 0; round < rounds; ++round) {
+    // Each run worked out once, in pixels, with the bands each stroke may light (the walk never
+    // leaves the rows between its end pixels).
+    pool_.Run(sheets_, [&](int sheet) {
+      struct Placing : StrokeSink {
+        const TiledRaster& raster;
+        std::vector<Placed>& placed;
+        float scaleX, scaleY;
+        Placing(const TiledRaster& r, std::vector<Placed>& p, float x, float y)
+            : raster(r), placed(p), scaleX(x), scaleY(y) {}
+        void Take(std::span<const Stroke> batch) override {
+          const double height = raster.target_.height;
+          for (const Stroke& s : batch) {
+            const float x1 = s.x1 * scaleX, y1 = s.y1 * scaleY;
+            const float x2 = s.dot ? x1 : s.x2 * scaleX, y2 = s.dot ? y1 : s.y2 * scaleY;
+            const double low = std::min(y1, y2), high = std::max(y1, y2);
+            if (!(high >= 0 && low < height)) continue;  // also NaN
+            auto band = [&](double y) {
+              return static_cast<std::uint16_t>(
+                  static_cast<int>(std::clamp(std::floor(y), 0.0, height - 1)) / raster.bandRows_);
+            };
+            placed.push_back(
+                Placed{x1, y1, x2, y2, ToPixel(s.color), band(low), band(high), s.dot});
+          }
+        }
+      } placing(*this, placed_[sheet].strokes, scaleX, scaleY);
+      placed_[sheet].strokes.clear();
+      runs.WorkOut(round * sheets_ + sheet, rounds * sheets_, placing);
+      // Then the sheet band by band, while the cache holds the band.
+      const PixelBuffer whole = Sheet(sheet);
+      for (int band = 0; band < bands_; ++band) {
+        const int top = band * bandRows_;
+        const PixelBuffer part{whole.Row(top), whole.width, std::min(bandRows_, whole.height - top),
+                               whole.stride};
+        for (const Placed& p : placed_[sheet].strokes) {
+          if (band < p.firstBand || band > p.lastBand) continue;
+          if (!p.dot) {
+            RasterLineOver(part, 0, top, p.x1, p.y1, p.x2, p.y2, p.pixel);
+          } else if (p.x1 >= 0.0f && p.y1 >= 0.0f && p.x1 < static_cast<float>(target_.width) &&
+                     p.y1 < static_cast<float>(target_.height)) {
+            // As RasterDot on the whole picture.
+            part.Row(static_cast<int>(p.y1) - top)[static_cast<int>(p.x1)] = p.pixel;
+          }
+        }
+      }
+    });
+    LayAllSheets();
+  }
+}
+
+void TiledRaster::LayAllSheets() {
+  // Several tasks a thread.
+  const int tasks = std::min(target_.height, 4 * pool_.Threads());
+  pool_.Run(tasks, [&](int task) {
+    LaySheets(target_.height * task / tasks, target_.height * (task + 1) / tasks);
+  });
+}
+
+void TiledRaster::LaySheets(int top, int bottom) {
+  // A drawn pixel is opaque, so 0 is a pixel no stroke of the sheet lit.
+  std::uint32_t laid[kLaidPixels];
+  const std::size_t sheetPixels = static_cast<std::size_t>(target_.stride) * target_.height;
+  for (int y = top; y < bottom; ++y) {
+    std::uint32_t* row = target_.Row(y);
+    for (int left = 0; left < target_.width; left += kLaidPixels) {
+      const int count = std::min(kLaidPixels, target_.width - left);
+      std::fill_n(laid, count, 0u);
+      for (int sheet = sheets_ - 1; sheet >= 0; --sheet) {
+        std::uint32_t* from = sheetPixels_.data() + sheet * sheetPixels +
+                              static_cast<std::size_t>(y) * target_.stride + left;
+        for (int x = 0; x < count; ++x) {
+          laid[x] = laid[x] != 0 ? laid[x] : from[x];
+          from[x] = 0;
+        }
+      }
+      for (int x = 0; x < count; ++x) row[left + x] = laid[x] != 0 ? laid[x] : row[left + x];
+    }
+  }
+}
+
+void TiledRaster::DrawRunsInTiles(const StrokeRuns& runs, float scaleX, float scaleY) {
+  const std::uint64_t strokes = runs.Strokes();
+  const int rounds = static_cast<int>((strokes + kRunRound - 1) / kRunRound);
+  const int runsInAll = rounds * kChunks;
+  for (int round = 0; round < rounds; ++round) {
+    pool_.Run(kChunks, [&](int c) {
+      Chunk& chunk = chunks_[c];
+      chunk.ready.clear();
+      chunk.binned.clear();
+      std::fill(chunk.tileEnd.begin(), chunk.tileEnd.end(), 0u);
+      struct Sorting : StrokeSink {
+        const TiledRaster& raster;
+        Chunk& chunk;
+        float scaleX, scaleY;
+        Sorting(const TiledRaster& r, Chunk& c, float x, float y)
+            : raster(r), chunk(c), scaleX(x), scaleY(y) {}
+        void Take(std::span<const Stroke> batch) override {
+          for (const Stroke& s : batch) {
+            const std::uint64_t stroke = std::uint64_t{chunk.ready.size()} << kStrokeShift;
+            chunk.ready.push_back(raster.Prepare(s, scaleX, scaleY));
+            raster.ForEachStretch(chunk.ready.back(), [&](int tile, std::int64_t from, int count) {
+              chunk.binned.push_back(Binned{static_cast<std::uint32_t>(tile),
+                                            stroke | (std::uint64_t(count) << kCountShift) |
+                                                static_cast<std::uint64_t>(from)});
+              ++chunk.tileEnd[tile];
+            });
+          }
+        }
+      } sorting(*this, chunk, scaleX, scaleY);
+      runs.WorkOut(round * kChunks + c, runsInAll, sorting);
+      // Tile after tile, each in stroke order: the counts become each tile's next place.
+      std::uint32_t place = 0;
+      for (std::uint32_t& next : chunk.tileEnd) {
+        const std::uint32_t here = next;
+        next = place;
+        place += here;
+      }
+      if (chunk.sorted.size() < place) chunk.sorted.resize(place);
+      for (const Binned& b : chunk.binned) chunk.sorted[chunk.tileEnd[b.tile]++] = b.stretch;
+    });
+    for (int tile = 0; tile < tiles_; ++tile) {
+      std::uint32_t load = 0;
+      for (const Chunk& chunk : chunks_) {
+        load += chunk.tileEnd[tile] - (tile == 0 ? 0 : chunk.tileEnd[tile - 1]);
+      }
+      load_[tile] = load;
+    }
+    OrderTiles();
+    pool_.Run(tiles_, [&](int task) {
+      const int tile = static_cast<int>(order_[task]);
+      for (const Chunk& chunk : chunks_) {
+        DrawStretches(tile, chunk.sorted.data(), tile == 0 ? 0 : chunk.tileEnd[tile - 1],
+                      chunk.tileEnd[tile], chunk.ready.data());
+      }
+    });
   }
 }
 

@@ -3,6 +3,12 @@
 // threads, each taking its strokes in their original order. A pixel lies in one tile only, and
 // the rasteriser walks a line over a tile exactly as over the whole picture, so every pixel ends
 // as drawing the strokes one by one leaves it.
+//
+// Strokes handed over in runs are worked out on the thread that sorts them. A picture of up to
+// a few megabytes is drawn on sheets instead: each run of strokes is drawn one stroke after
+// another on a clear sheet of its own, and the sheets are laid on the picture in order, so every
+// pixel again takes the last stroke that lit it. A sheet larger than a core's own cache is drawn
+// band by band, its run's strokes kept from one band to the next.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +17,7 @@
 
 #include "core/DrawingSurface.h"
 #include "core/PixelBuffer.h"
+#include "core/PixelImage.h"
 #include "core/Raster.h"
 #include "core/WorkerPool.h"
 
@@ -25,11 +32,14 @@ class TiledRaster {
 
   // The strokes in window units, in order; `scaleX`, `scaleY` turn window units into pixels.
   void Draw(std::span<const Stroke> strokes, float scaleX, float scaleY);
+  void Draw(const StrokeRuns& runs, float scaleX, float scaleY);
   void Fill(std::uint32_t pixel);
 
   // How many tiles the picture is cut into, and their side in pixels.
   int Tiles() const { return tiles_; }
   int TileSide() const { return side_; }
+  // How many sheets strokes handed over in runs are drawn on; 0 when they go into the tiles.
+  int Sheets() const { return sheets_; }
 
  private:
   // A stroke in pixels, made ready for the tiles.
@@ -63,6 +73,20 @@ class TiledRaster {
   void DrawOneByOne(std::span<const Stroke> strokes, float scaleX, float scaleY) const;
   void DrawRound(std::span<const Stroke> strokes, float scaleX, float scaleY);
   void DrawTile(int tile, std::uint32_t first, std::uint32_t end) const;
+  // Draws stretches[first..end-1] of the strokes `ready` on the tile.
+  void DrawStretches(int tile, const Stretch* stretches, std::uint32_t first, std::uint32_t end,
+                     const Ready* ready) const;
+  // Orders the tiles for drawing by how many stretches load_ gives them.
+  void OrderTiles();
+  // Strokes handed over in runs: drawn in tiles, each run sorted into the tiles on the thread
+  // that works it out; or drawn on sheets.
+  void DrawRunsInTiles(const StrokeRuns& runs, float scaleX, float scaleY);
+  void DrawRunsOnSheets(const StrokeRuns& runs, float scaleX, float scaleY);
+  // Lays the sheets on rows top..bottom-1 of the picture, the last sheet uppermost, and clears
+  // them.
+  void LaySheets(int top, int bottom);
+  void LayAllSheets();
+  PixelBuffer Sheet(int sheet) const;
   PixelBuffer Part(int tile) const;
   Rect TileRect(int tile) const;
 
@@ -76,6 +100,35 @@ class TiledRaster {
   std::vector<std::uint32_t> tileEnd_;  // where each tile's strokes end in pairs_
   std::vector<std::uint32_t> order_;    // tiles, the busiest first
   std::vector<std::uint64_t> chunkStretches_;
+
+  // One run of strokes handed over in runs, sorted into the tiles.
+  struct Binned {
+    std::uint32_t tile;
+    Stretch stretch;
+  };
+  struct alignas(64) Chunk {
+    std::vector<Ready> ready;            // its strokes, in order
+    std::vector<Binned> binned;          // their stretches as they come
+    std::vector<Stretch> sorted;         // the same, tile after tile
+    std::vector<std::uint32_t> tileEnd;  // where each tile's stretches end in sorted
+  };
+  std::vector<Chunk> chunks_;
+  std::vector<std::uint32_t> load_;  // stretches per tile, over all chunks
+
+  int sheets_ = 0;
+  int bandRows_ = 0, bands_ = 0;  // the bands a sheet is drawn in
+  std::vector<std::uint32_t, CacheLineAllocator<std::uint32_t>> sheetPixels_;
+  // A stroke in pixels, kept from band to band, with the bands it may light.
+  struct Placed {
+    float x1, y1, x2, y2;
+    std::uint32_t pixel;
+    std::uint16_t firstBand, lastBand;
+    bool dot;
+  };
+  struct alignas(64) PlacedRun {
+    std::vector<Placed> strokes;
+  };
+  std::vector<PlacedRun> placed_;  // a run a sheet
 };
 
 }  // namespace vortalis

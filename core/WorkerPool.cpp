@@ -1,6 +1,8 @@
 #include "core/WorkerPool.h"
 
+#include <pthread.h>
 #include <sched.h>
+#include <signal.h>
 
 #include <algorithm>
 
@@ -28,12 +30,31 @@ int UsableCores() {
   return std::clamp(cores, 1, 64);
 }
 
+// Every signal but those a thread's own fault raises. Signals sent to the whole process are
+// left to the threads the program made itself: a handler may rely on what the thread it
+// interrupts holds back (the render tool holds its stop signals while it notes a new temporary
+// file), and a worker knows nothing of that.
+sigset_t SignalsWorkersLeave() {
+  sigset_t set;
+  sigfillset(&set);
+  for (const int own : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGABRT}) {
+    sigdelset(&set, own);
+  }
+  return set;
+}
+
 }  // namespace
 
 WorkerPool::WorkerPool(int threads) {
+  // A thread starts with its maker's signal mask, so the workers never take a signal even
+  // before they run.
+  const sigset_t left = SignalsWorkersLeave();
+  sigset_t previous;
+  pthread_sigmask(SIG_BLOCK, &left, &previous);
   for (int i = 1; i < threads; ++i) {
     workers_.emplace_back([this] { WorkerLoop(); });
   }
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
 WorkerPool::~WorkerPool() {

@@ -25,6 +25,11 @@ constexpr qint64 kFrameMilliseconds = 16;
 // Pixels of the window painted at a time under a preview: 128 rows of 1024 pixels, 512 KB, stay
 // in a core's own cache from the copy of the picture through the lines' walk to the paint.
 constexpr int kPreviewBandPixels = 128 * 1024;
+
+// Rows of the window's width in one band.
+int BandRows(int width, int height) {
+  return std::clamp(kPreviewBandPixels / std::max(1, width), 1, std::max(1, height));
+}
 }  // namespace
 
 VtlWindow::VtlWindow()
@@ -50,8 +55,8 @@ void VtlWindow::AdoptImage(const QSize& size) {
   // wide, and the design still fills the window.
   ratio_ = devicePixelRatioF();
   const QSize pixels = size.expandedTo(QSize(0, 0)) * ratio_;
-  auto wrap = [&](PixelImage& picture) {
-    picture = PixelImage(pixels.width(), pixels.height());
+  auto wrap = [&](PixelImage& picture, int rows) {
+    picture = PixelImage(pixels.width(), rows);
     if (pixels.isEmpty()) return QImage();
     const PixelBuffer buffer = picture.Buffer();
     QImage image(reinterpret_cast<uchar*>(buffer.bits), buffer.width, buffer.height,
@@ -61,8 +66,8 @@ void VtlWindow::AdoptImage(const QSize& size) {
   };
   image_ = QImage();
   frame_ = QImage();
-  image_ = wrap(pixels_);
-  frame_ = wrap(framePixels_);
+  image_ = wrap(pixels_, pixels.height());
+  frame_ = wrap(framePixels_, BandRows(pixels.width(), pixels.height()));
   surface_.SetTarget(image_.isNull() ? PixelBuffer{} : pixels_.Buffer());
 }
 
@@ -89,6 +94,11 @@ void VtlWindow::DrawDot(float x, float y, Color color) {
 
 void VtlWindow::DrawStrokes(std::span<const Stroke> strokes) {
   surface_.DrawStrokes(strokes);
+  Drawn();
+}
+
+void VtlWindow::DrawStrokeRuns(const StrokeRuns& runs) {
+  surface_.DrawStrokeRuns(runs);
   Drawn();
 }
 
@@ -176,7 +186,7 @@ void VtlWindow::paintEvent(QPaintEvent* event) {
   const QRect part = ToPixels(event->rect()) & image_.rect();
   if (part.isEmpty()) return;
   if (surface_.LastShownPreviewLine() == 0) {
-    DrawPart(painter, image_, part);
+    DrawPart(painter, image_, part, part);
     return;
   }
   PaintWithPreview(painter, part);
@@ -196,20 +206,24 @@ class BandedLine {
     yHi_ = RowAt(hi_);
   }
 
-  // Draws the steps left whose rows lie in top..bottom; the bands come from the top down.
-  void DrawBand(const PixelBuffer& target, int bottom) {
+  // Draws the steps left whose rows lie in top..bottom into `band`, whose row 0 is the window's
+  // row `top`; the bands come from the top down.
+  void DrawBand(const PixelBuffer& band, int top, int bottom) {
     if (lo_ > hi_) return;
+    // The same steps from a first end pixel as many rows higher up.
+    LineSteps moved = steps_;
+    moved.y -= top;
     if (down_) {
       if (yLo_ > bottom) return;
       const std::int64_t end = std::min(FirstStepBelow(bottom), hi_ + 1);
-      WriteSteps(target, steps_, lo_, static_cast<int>(end - lo_), pixel_);
+      WriteSteps(band, moved, lo_, static_cast<int>(end - lo_), pixel_);
       lo_ = end;
       yLo_ = bottom + 1;
     } else {
       if (yHi_ > bottom) return;
       // Rows fall as the steps go on: the band holds the steps from the first at or above it.
       const std::int64_t start = std::max(FirstStepAtOrAbove(bottom), lo_);
-      WriteSteps(target, steps_, start, static_cast<int>(hi_ - start + 1), pixel_);
+      WriteSteps(band, moved, start, static_cast<int>(hi_ - start + 1), pixel_);
       hi_ = start - 1;
       yHi_ = bottom + 1;
     }
@@ -242,14 +256,15 @@ class BandedLine {
 
 }  // namespace
 
-void VtlWindow::DrawPart(QPainter& painter, const QImage& image, const QRect& pixels) const {
+void VtlWindow::DrawPart(QPainter& painter, const QImage& image, const QRect& from,
+                         const QRect& to) const {
   // At one device pixel a pixel the plain integer blit, which QPainter takes fastest.
   if (ratio_ == 1) {
-    painter.drawImage(pixels, image, pixels);
+    painter.drawImage(to.topLeft(), image, from);
   } else {
-    painter.drawImage(QRectF(pixels.x() / ratio_, pixels.y() / ratio_, pixels.width() / ratio_,
-                             pixels.height() / ratio_),
-                      image, pixels);
+    painter.drawImage(
+        QRectF(to.x() / ratio_, to.y() / ratio_, to.width() / ratio_, to.height() / ratio_), image,
+        from);
   }
 }
 
@@ -277,24 +292,25 @@ void VtlWindow::PaintWithPreview(QPainter& painter, const QRect& part) {
       near[nearCount++].emplace(steps, ToPixel(line.color), first, last);
     }
   }
+  // Every band goes through the same rows of the frame, which stay in the cache from one band
+  // to the next.
   const PixelBuffer picture = pixels_.Buffer(), frame = framePixels_.Buffer();
-  const int band = std::max(1, kPreviewBandPixels / std::max(1, part.width()));
+  const int band = frame.height;
   for (int top = part.top(); top <= part.bottom(); top += band) {
     const QRect rows(part.left(), top, part.width(), std::min(band, part.bottom() + 1 - top));
     for (int y = rows.top(); y <= rows.bottom(); ++y) {
-      std::memcpy(frame.Row(y) + rows.left(), picture.Row(y) + rows.left(),
+      std::memcpy(frame.Row(y - top) + rows.left(), picture.Row(y) + rows.left(),
                   static_cast<std::size_t>(rows.width()) * sizeof(std::uint32_t));
     }
-    for (int k = 0; k < nearCount; ++k) near[k]->DrawBand(frame, rows.bottom());
-    const PixelBuffer view{frame.Row(rows.top()) + rows.left(), rows.width(), rows.height(),
-                           frame.stride};
+    for (int k = 0; k < nearCount; ++k) near[k]->DrawBand(frame, top, rows.bottom());
+    const PixelBuffer view{frame.Row(0) + rows.left(), rows.width(), rows.height(), frame.stride};
     for (int k = 0; k < farCount; ++k) {
       const PreviewLine& line = surface_.Preview(far[k]);
       RasterLineOver(view, rows.left(), rows.top(), surface_.PixelX(line.x1),
                      surface_.PixelY(line.y1), surface_.PixelX(line.x2), surface_.PixelY(line.y2),
                      ToPixel(line.color));
     }
-    DrawPart(painter, frame_, rows);
+    DrawPart(painter, frame_, rows.translated(0, -top), rows);
   }
 }
 

@@ -25,6 +25,8 @@ class VtlWindow : public QWidget, public DrawingSurface {
   void DrawLine(float x1, float y1, float x2, float y2, Color color) override;
   void DrawDot(float x, float y, Color color) override;
   void DrawStrokes(std::span<const Stroke> strokes) override;
+  bool TakesStrokeRuns() const override { return true; }
+  void DrawStrokeRuns(const StrokeRuns& runs) override;
   // Preview lines ask for the part of the window they change to be painted again once the
   // preview is complete: when the rest is hidden, or when the last line is shown.
   void ShowPreviewLine(int index, float x1, float y1, float x2, float y2, Color color) override;
@@ -76,8 +78,9 @@ class VtlWindow : public QWidget, public DrawingSurface {
   // Device pixels of the image to the window's own pixels, and back, rounded outwards.
   QRect ToWindow(const QRect& pixels) const;
   QRect ToPixels(const QRect& window) const;
-  // Paints pixels of an image of the window's, device pixel for device pixel.
-  void DrawPart(QPainter& painter, const QImage& image, const QRect& pixels) const;
+  // Paints the pixels `from` of an image of the window's at the window's pixels `to`, device
+  // pixel for device pixel.
+  void DrawPart(QPainter& painter, const QImage& image, const QRect& from, const QRect& to) const;
   void AskForPreviewPaint();
   void PaintWithPreview(QPainter& painter, const QRect& part);
 
@@ -86,7 +89,7 @@ class VtlWindow : public QWidget, public DrawingSurface {
   PixelImage pixels_{0, 0};
   QImage image_;
   double ratio_ = 1;  // the image's device pixels per pixel of the window
-  // The picture with the preview lines drawn over it, as the window shows it.
+  // A band of rows of the picture with the preview lines drawn over it, as the window shows it.
   PixelImage framePixels_{0, 0};
   QImage frame_;
   PixelSurface surface_;

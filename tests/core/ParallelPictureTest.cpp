@@ -134,7 +134,7 @@ TEST_P(ParallelPicture, IsThePictureOfThePlainWalkAtEverySizeAndThreadCount) {
   auto store = std::make_unique<DesignStore>();
   design.fill(*store);
   for (const auto& [width, height] :
-       {std::pair{379, 379}, std::pair{1040, 1040}, std::pair{700, 433}}) {
+       {std::pair{379, 379}, std::pair{1040, 1040}, std::pair{700, 433}, std::pair{1200, 1100}}) {
     std::uint64_t walkedStrokes = 0;
     const PixelImage walked = Walked(*store, width, height, design.budget, walkedStrokes);
     int background = 0;

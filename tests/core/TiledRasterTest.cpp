@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -131,6 +132,71 @@ INSTANTIATE_TEST_SUITE_P(SizesAndThreads, TiledRasterTable,
                                            TileCase{379, 379, 8}, TileCase{700, 433, 2},
                                            TileCase{433, 700, 5}, TileCase{1024, 1024, 4},
                                            TileCase{1040, 257, 16}));
+
+// Strokes of a list handed over in runs, as the renderer hands over what it gathered: run k of n
+// is the k-th n-th of the list, passed on in short batches.
+class ListedRuns : public StrokeRuns {
+ public:
+  explicit ListedRuns(const std::vector<Stroke>& strokes) : strokes_(strokes) {}
+  std::uint64_t Strokes() const override { return strokes_.size(); }
+  void WorkOut(int run, int runs, StrokeSink& sink) const override {
+    const std::size_t first = strokes_.size() * run / runs,
+                      end = strokes_.size() * (run + 1) / runs;
+    for (std::size_t at = first; at < end; at += 7) {
+      sink.Take(std::span<const Stroke>(strokes_).subspan(at, std::min<std::size_t>(7, end - at)));
+    }
+  }
+
+ private:
+  const std::vector<Stroke>& strokes_;
+};
+
+struct RunsCase {
+  int width, height, threads;
+  bool sheets;  // small enough for sheets, when there are threads to draw them
+};
+
+std::ostream& operator<<(std::ostream& out, const RunsCase& c) {
+  return out << c.width << " x " << c.height << ", " << c.threads << " threads";
+}
+
+class TiledRasterRuns : public ::testing::TestWithParam<RunsCase> {};
+
+TEST_P(TiledRasterRuns, DrawsStrokesHandedOverInRunsAsTheWalkDrawsThem) {
+  const RunsCase& c = GetParam();
+  WorkerPool pool(c.threads);
+  PixelImage drawn(c.width, c.height);
+  TiledRaster raster(pool);
+  raster.SetTarget(drawn.Buffer());
+  EXPECT_EQ(raster.Sheets() > 0, c.sheets && c.threads > 1);
+  std::vector<Stroke> strokes = TrickyStrokes(c.width, c.height, std::max(raster.TileSide(), 32));
+  // Twice, the second time in the other order: sheets must come out of a drawing clear.
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "reversed" : "in order");
+    if (reversed) std::reverse(strokes.begin(), strokes.end());
+    raster.Fill(ToPixel(kBackground));
+    raster.Draw(ListedRuns(strokes), 1.0f, 1.0f);
+    EXPECT_EQ(DifferingPixels(drawn, Walked(strokes, c.width, c.height)), 0)
+        << raster.Tiles() << " tiles of " << raster.TileSide() << ", " << raster.Sheets()
+        << " sheets";
+  }
+  std::size_t padding = 0;
+  for (std::size_t i = 0; i < drawn.Storage().size(); ++i) {
+    padding += static_cast<int>(i % PaddedStride(c.width)) >= c.width && drawn.Storage()[i] != 0;
+  }
+  EXPECT_EQ(padding, 0u);
+}
+
+// Sheets for pictures up to about a thousand pixels square, drawn whole or band by band, and
+// tiles beyond.
+INSTANTIATE_TEST_SUITE_P(
+    SizesAndThreads, TiledRasterRuns,
+    ::testing::Values(RunsCase{379, 379, 1, true}, RunsCase{379, 379, 3, true},
+                      RunsCase{379, 379, 8, true}, RunsCase{200, 150, 4, true},
+                      RunsCase{511, 300, 16, true}, RunsCase{700, 433, 5, true},
+                      RunsCase{433, 700, 2, true}, RunsCase{1024, 1024, 4, true},
+                      RunsCase{1040, 257, 16, true}, RunsCase{1200, 1100, 4, false},
+                      RunsCase{2100, 600, 16, false}, RunsCase{1100, 1300, 2, false}));
 
 TEST(TiledRaster, DrawsHandfulsAndEmptyPicturesToo) {
   WorkerPool pool(4);

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -49,4 +53,38 @@ TEST(WorkerPool, SharesTheTasksOutAndCountsBeyondOneJobsReach) {
 }
 
 }  // namespace
+
+// A signal sent to the process must reach the thread that made the pool, never a worker, so
+// that what that thread holds back stays held back. Were a worker open to it, the kernel would
+// wake that worker to take it at once; held back everywhere, it stays pending until asked for.
+TEST(WorkerPool, WorkersLeaveProcessSignalsToTheProgramsThreads) {
+  static std::atomic<int> handled{0};
+  struct sigaction action {};
+  struct sigaction previous {};
+  action.sa_handler = [](int) { handled.fetch_add(1); };
+  ASSERT_EQ(sigaction(SIGUSR1, &action, &previous), 0);
+
+  WorkerPool pool(6);
+  std::atomic<int> ran{0};
+  pool.Run(12, [&](int) { ran.fetch_add(1); });  // the workers are up and have worked
+
+  sigset_t held;
+  sigemptyset(&held);
+  sigaddset(&held, SIGUSR1);
+  sigset_t before;
+  ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &held, &before), 0);
+  ASSERT_EQ(::kill(::getpid(), SIGUSR1), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // time for a worker to take it
+  const int handledMeanwhile = handled.load();
+  const timespec wait{2, 0};
+  const int taken = sigtimedwait(&held, nullptr, &wait);
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  sigaction(SIGUSR1, &previous, nullptr);
+
+  EXPECT_EQ(taken, SIGUSR1) << "a worker took the signal";
+  EXPECT_EQ(handledMeanwhile, 0) << "a worker took the signal";
+  EXPECT_EQ(handled.load(), 0);
+  EXPECT_EQ(ran.load(), 12);
+}
+
 }  // namespace vortalis
