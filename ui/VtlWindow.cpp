@@ -129,6 +129,8 @@ QRect VtlWindow::ToPixels(const QRect& window) const {
 }
 
 void VtlWindow::AskForPreviewPaint() {
+  // An untouched box would wrap round to the whole image once made a QRect.
+  if (changedLeft_ > changedRight_ || changedTop_ > changedBottom_) return;
   const QRect changed =
       QRect(QPoint(changedLeft_, changedTop_), QPoint(changedRight_, changedBottom_)) &
       image_.rect();

@@ -128,5 +128,20 @@ TEST_F(PreviewPaintTest, AMovingPreviewLeavesNothingBehindAndRepaintsOnlyWhatItC
   EXPECT_EQ(Differing(Screen(), app->Vtl.Picture()), 0);
 }
 
+// Every point drawn for good ends by hiding whatever preview there was; with none shown, that
+// must not cost a repaint of the window.
+TEST_F(PreviewPaintTest, HidingAPreviewWhenNoneIsShownPaintsNothing) {
+  StartWithWhitePen();
+  PlacePointAt(180, 180);
+  QApplication::processEvents();
+  ASSERT_EQ(app->Vtl.Surface().VisiblePreviewLines(), 0);
+  PaintParts paints(app->Vtl);
+  for (int first = 1; first <= 3; ++first) app->Vtl.HidePreviewLines(first);
+  QApplication::processEvents();
+  EXPECT_TRUE(paints.parts.empty())
+      << paints.parts.size() << " paints, the first " << paints.parts.front().width() << " x "
+      << paints.parts.front().height();
+}
+
 }  // namespace
 }  // namespace vortalis
