@@ -7,6 +7,7 @@
 #include "core/DesignStore.h"
 #include "core/Palette.h"
 #include "core/Renderer.h"
+#include "files/DesignReadAhead.h"
 #include "files/Recovery.h"
 #include "ui/AboutWindow.h"
 #include "ui/AdvHelpWindow.h"
@@ -54,7 +55,8 @@ void ConnectWindows(App& app);
 
 // The start-up steps, run once before any window event. commandLine is the whole command-line
 // text, empty when no design was named.
-void Main(App& app, const std::string& commandLine);
+// readAhead, when given, has been reading the design the command line names.
+void Main(App& app, const std::string& commandLine, DesignReadAhead* readAhead = nullptr);
 
 // Close of the drawing window: the save question, then every other window closes. Returns false
 // when the close is cancelled.

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/App.h"
+#include "files/CommandLineOpen.h"
 #include "ui/QtServices.h"
 
 namespace vortalis {
@@ -82,10 +83,13 @@ int RunProgram(int argc, char** argv) {
   QApplication::setApplicationName("Vortalis");
   QApplication::setApplicationVersion(VORTALIS_VERSION);
   const std::string commandLine = CommandLineText(argc, argv);
+  // The named design is read while the windows are made.
+  DesignReadAhead readAhead;
+  if (!commandLine.empty()) readAhead.Start(CommandLineDesignPath(commandLine));
   QtServices services;
   App app(services);
   ConnectWindows(app);
-  Main(app, commandLine);
+  Main(app, commandLine, &readAhead);
   std::optional<CloseAfterFirstFrame> closer;
   if (qEnvironmentVariableIntValue("VORTALIS_QUIT_AFTER_START") == 1) closer.emplace(app.Vtl);
   return QApplication::exec();

@@ -11,7 +11,7 @@
 
 namespace vortalis {
 
-void Main(App& app, const std::string& commandLine) {
+void Main(App& app, const std::string& commandLine, DesignReadAhead* readAhead) {
   DesignStore& s = app.store;
   s.CentreX = s.CentreY = 2902;
   EndPlacement(app);
@@ -37,7 +37,7 @@ void Main(App& app, const std::string& commandLine) {
   // whatever crashed copies left is offered first, and otherwise the About window greets the
   // user; start-up waits until it is closed.
   if (!commandLine.empty()) {
-    OpenFromCommandLine(app, commandLine);
+    OpenFromCommandLine(app, commandLine, readAhead);
   } else if (!OfferRecovery(app)) {
     ShowAbout(app);
   }

@@ -35,13 +35,17 @@ QString NamedDesignFile(const QString& name) {
 
 }  // namespace
 
-void OpenFromCommandLine(App& app, const std::string& commandLine) {
+std::string CommandLineDesignPath(const std::string& commandLine) {
+  return QDir::cleanPath(NamedDesignFile(QString::fromStdString(commandLine))).toStdString();
+}
+
+void OpenFromCommandLine(App& app, const std::string& commandLine, DesignReadAhead* readAhead) {
   DesignStore& s = app.store;
-  s.LoadPath = QDir::cleanPath(NamedDesignFile(QString::fromStdString(commandLine))).toStdString();
+  s.LoadPath = CommandLineDesignPath(commandLine);
   s.SavePath = s.LoadPath;
   // Unsaved changes of this very file that a crash left behind come first.
   if (OfferRecoveryOf(app, s.LoadPath)) return;
-  ReadDesignFile(app);
+  ReadDesignFile(app, readAhead);
 }
 
 }  // namespace vortalis

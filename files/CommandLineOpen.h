@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "files/DesignReadAhead.h"
+
 namespace vortalis {
 
 struct App;
@@ -12,6 +14,11 @@ struct App;
 // name cut at its first dot with ".vtl" added, exactly or in any letter case. LoadPath and
 // SavePath become the path opened; a file that is not there fails the read as any other. What
 // a crash left of unsaved changes to that file is offered before it is read.
-void OpenFromCommandLine(App& app, const std::string& commandLine);
+// readAhead, when given, has been reading the file at CommandLineDesignPath(commandLine).
+void OpenFromCommandLine(App& app, const std::string& commandLine,
+                         DesignReadAhead* readAhead = nullptr);
+
+// The path that the command line opens, as above.
+std::string CommandLineDesignPath(const std::string& commandLine);
 
 }  // namespace vortalis

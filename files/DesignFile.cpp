@@ -36,7 +36,7 @@ void WriteDesignFile(App& app, Logical& failure) {
   s.Modified = false;
 }
 
-void ReadDesignFile(App& app) {
+void ReadDesignFile(App& app, DesignReadAhead* readAhead) {
   Logical cancelled = kFalse;
   ConfirmSaveChanges(app, "Load New File", cancelled);
   if (cancelled != kFalse) return;
@@ -44,7 +44,8 @@ void ReadDesignFile(App& app) {
   DesignStore& s = app.store;
   std::string text;
   DesignReadResult read;
-  if (!ReadWholeFile(s.LoadPath, text) || !(read = ReadDesignText(text, s)).ok) {
+  const bool readBefore = readAhead && readAhead->Take(s.LoadPath, s, read);
+  if (!readBefore && (!ReadWholeFile(s.LoadPath, text) || !(read = ReadDesignText(text, s)).ok)) {
     FailRead(app);
     return;
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/DesignStore.h"
+#include "files/DesignReadAhead.h"
 
 namespace vortalis {
 
@@ -11,7 +12,8 @@ struct App;
 // error message tells with the system's reason, and is left alone when it succeeds.
 void WriteDesignFile(App& app, Logical& failure);
 
-// Asks whether to save unsaved changes, then replaces the design with the file at LoadPath.
-void ReadDesignFile(App& app);
+// Asks whether to save unsaved changes, then replaces the design with the file at LoadPath,
+// taking it from readAhead when that read it.
+void ReadDesignFile(App& app, DesignReadAhead* readAhead = nullptr);
 
 }  // namespace vortalis

@@ -24,10 +24,10 @@ void AppFixture::TearDown() {
   app.reset();
 }
 
-void AppFixture::Start(const std::string& commandLine) {
+void AppFixture::Start(const std::string& commandLine, DesignReadAhead* readAhead) {
   app = std::make_unique<App>(services);
   ConnectWindows(*app);
-  Main(*app, commandLine);
+  Main(*app, commandLine, readAhead);
   QApplication::processEvents();
 }
 

@@ -18,7 +18,7 @@ class AppFixture : public ::testing::Test {
 
   // Builds the app and runs start-up with this command line. Tests that need other scripted
   // answers during start-up set them on `services` first.
-  void Start(const std::string& commandLine = "");
+  void Start(const std::string& commandLine = "", DesignReadAhead* readAhead = nullptr);
 
   // Mouse and keys on the drawing window, positions in pixels.
   void Press(int px, int py, Qt::MouseButton button = Qt::LeftButton,

@@ -1,0 +1,101 @@
+#include "files/DesignReadAhead.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+
+#include "files/WholeFile.h"
+
+namespace vortalis {
+
+namespace {
+
+// What tells one state of a file from another: the same file, the same size, the same time of
+// its last change.
+struct FileState {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec changed{};
+  bool operator==(const FileState& o) const {
+    return device == o.device && inode == o.inode && size == o.size &&
+           changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+  }
+};
+
+bool StateOf(const std::string& path, FileState& state) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) return false;
+  state = {info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+  return true;
+}
+
+// Everything ReadDesignText writes; the rest of the store is the caller's.
+void CopyDesignRead(const DesignStore& from, DesignStore& to) {
+  std::memcpy(to.PointX, from.PointX, sizeof to.PointX);
+  std::memcpy(to.PointY, from.PointY, sizeof to.PointY);
+  std::memcpy(to.PointRepeats, from.PointRepeats, sizeof to.PointRepeats);
+  std::memcpy(to.PointColor, from.PointColor, sizeof to.PointColor);
+  std::memcpy(to.NoConnect, from.NoConnect, sizeof to.NoConnect);
+  std::memcpy(to.Bilateral, from.Bilateral, sizeof to.Bilateral);
+  std::memcpy(to.PointLink, from.PointLink, sizeof to.PointLink);
+  std::memcpy(to.LayerCount, from.LayerCount, sizeof to.LayerCount);
+  std::memcpy(to.LayerParent, from.LayerParent, sizeof to.LayerParent);
+  std::memcpy(to.LayerAnchor, from.LayerAnchor, sizeof to.LayerAnchor);
+  std::memcpy(to.LayerScale, from.LayerScale, sizeof to.LayerScale);
+  to.CurrentPoint = from.CurrentPoint;
+  to.HighestPoint = from.HighestPoint;
+  to.CommittedLayers = from.CommittedLayers;
+  to.BackgroundColor = from.BackgroundColor;
+}
+
+}  // namespace
+
+struct DesignReadAhead::Reading {
+  std::string path;
+  DesignStore store;
+  DesignReadResult result;
+  FileState state;
+  bool usable = false;
+};
+
+DesignReadAhead::DesignReadAhead() = default;
+
+DesignReadAhead::~DesignReadAhead() {
+  Finish();
+}
+
+void DesignReadAhead::Finish() {
+  if (reader_.joinable()) reader_.join();
+}
+
+void DesignReadAhead::Start(const std::string& path) {
+  Finish();
+  reading_ = std::make_unique<Reading>();
+  reading_->path = path;
+  reader_ = std::thread([reading = reading_.get()] {
+    FileState before, after;
+    std::string text;
+    if (!StateOf(reading->path, before) || !ReadWholeFile(reading->path, text)) return;
+    reading->result = ReadDesignText(text, reading->store);
+    // A file changed while it was read may be a mixture of two states.
+    reading->usable = reading->result.ok && StateOf(reading->path, after) && before == after;
+    reading->state = before;
+  });
+}
+
+bool DesignReadAhead::Take(const std::string& path, DesignStore& into, DesignReadResult& result) {
+  if (!reading_) return false;
+  Finish();
+  const std::unique_ptr<Reading> reading = std::move(reading_);
+  FileState now;
+  if (!reading->usable || reading->path != path || !StateOf(path, now) ||
+      !(now == reading->state)) {
+    return false;
+  }
+  CopyDesignRead(reading->store, into);
+  result = std::move(reading->result);
+  return true;
+}
+
+}  // namespace vortalis
