@@ -71,22 +71,24 @@ void StartUp(benchmark::State& state, bool largest) {
 }  // namespace
 
 void RegisterStartupBenchmarks(std::vector<Figure>& figures) {
+  // Enough starts of a tenth of a second each that one slow start does not decide the figure.
+  constexpr int kStarts = 15;
+  const std::string runs = "/iterations:" + std::to_string(kStarts) + "/real_time";
   benchmark::RegisterBenchmark("Startup/LargestDesign", StartUp, true)
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime()
-      ->Iterations(5);
+      ->Iterations(kStarts);
   benchmark::RegisterBenchmark("Startup/EmptyDesign", StartUp, false)
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime()
-      ->Iterations(5);
+      ->Iterations(kStarts);
   // The names as Google Benchmark completes them.
-  figures.push_back(
-      {"start-up, largest design / empty + one redraw",
-       {"Startup/LargestDesign/iterations:5/real_time"},
-       {"Startup/EmptyDesign/iterations:5/real_time", "Window/RedrawLargestFile/379/real_time"},
-       Target::RatioAtMost,
-       1.2,
-       ""});
+  figures.push_back({"start-up, largest design / empty + one redraw",
+                     {"Startup/LargestDesign" + runs},
+                     {"Startup/EmptyDesign" + runs, "Window/RedrawLargestFile/379/real_time"},
+                     Target::RatioAtMost,
+                     1.2,
+                     ""});
 }
 
 }  // namespace vortalis
