@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <system_error>
 
 namespace vortalis {
 
@@ -51,8 +52,13 @@ WorkerPool::WorkerPool(int threads) {
   const sigset_t left = SignalsWorkersLeave();
   sigset_t previous;
   pthread_sigmask(SIG_BLOCK, &left, &previous);
-  for (int i = 1; i < threads; ++i) {
-    workers_.emplace_back([this] { WorkerLoop(); });
+  // A thread that cannot be made (under a limit on memory or on processes) leaves the pool
+  // smaller; the caller alone still does every job.
+  try {
+    for (int i = 1; i < threads; ++i) {
+      workers_.emplace_back([this] { WorkerLoop(); });
+    }
+  } catch (const std::system_error&) {
   }
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }

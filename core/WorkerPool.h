@@ -15,7 +15,8 @@ namespace vortalis {
 
 class WorkerPool {
  public:
-  // `threads` in all, the caller's included; 1 runs every task on the caller.
+  // `threads` in all, the caller's included, or fewer when the system will not make more; 1 runs
+  // every task on the caller.
   explicit WorkerPool(int threads);
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;

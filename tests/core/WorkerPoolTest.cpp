@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -51,6 +55,43 @@ TEST(WorkerPool, SharesTheTasksOutAndCountsBeyondOneJobsReach) {
   for (const auto& r : runs) wrong += r != 1;
   EXPECT_EQ(wrong, 0);
 }
+
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizers reserve terabytes of address space
+// Bytes of address space the process holds now.
+rlim_t AddressSpaceInUse() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  rlim_t kilobytes = 0;
+  while (status >> key) {
+    if (key == "VmSize:") {
+      status >> kilobytes;
+      break;
+    }
+  }
+  return kilobytes * 1024;
+}
+
+// Under a limit on memory the system makes only some of the threads asked for (each wants its
+// own stack: 4 MB leave room for a few at most); the pool is then smaller, and still runs every
+// task once.
+TEST(WorkerPool, ThreadsTheSystemWillNotMakeLeaveThePoolSmaller) {
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_AS, &before), 0);
+  const rlim_t inUse = AddressSpaceInUse();
+  ASSERT_GT(inUse, 0u);
+  const rlimit tight{inUse + (rlim_t{4} << 20), before.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+  auto pool = std::make_unique<WorkerPool>(64);
+  const int threads = pool->Threads();
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &before), 0);
+
+  EXPECT_GE(threads, 1);
+  EXPECT_LT(threads, 64);
+  std::vector<std::atomic<int>> runs(100);
+  pool->Run(100, [&](int i) { runs[i].fetch_add(1); });
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(runs[i].load(), 1) << "task " << i;
+}
+#endif
 
 }  // namespace
 
