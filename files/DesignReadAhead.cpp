@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <system_error>
 
 #include "files/WholeFile.h"
 
@@ -73,7 +74,7 @@ void DesignReadAhead::Start(const std::string& path) {
   Finish();
   reading_ = std::make_unique<Reading>();
   reading_->path = path;
-  reader_ = std::thread([reading = reading_.get()] {
+  auto read = [reading = reading_.get()] {
     FileState before, after;
     std::string text;
     if (!StateOf(reading->path, before) || !ReadWholeFile(reading->path, text)) return;
@@ -81,7 +82,12 @@ void DesignReadAhead::Start(const std::string& path) {
     // A file changed while it was read may be a mixture of two states.
     reading->usable = reading->result.ok && StateOf(reading->path, after) && before == after;
     reading->state = before;
-  });
+  };
+  try {
+    reader_ = std::thread(read);
+  } catch (const std::system_error&) {
+    reading_.reset();  // no thread to spare: the file is read when it is opened
+  }
 }
 
 bool DesignReadAhead::Take(const std::string& path, DesignStore& into, DesignReadResult& result) {

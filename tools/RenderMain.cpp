@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -72,5 +73,11 @@ int Run(int argc, char** argv) {
 }  // namespace vortalis
 
 int main(int argc, char** argv) {
-  return vortalis::Run(argc, argv);
+  // Under a limit on memory: told, and the temporary files removed as the stack unwinds.
+  try {
+    return vortalis::Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fputs("vortalis-render: not enough memory\n", stderr);
+    return vortalis::kFileProblem;
+  }
 }

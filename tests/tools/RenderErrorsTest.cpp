@@ -194,6 +194,31 @@ TEST(RenderLimits, AHugeFileIsRefusedWithoutReadingIt) {
   EXPECT_FALSE(QFile::exists(dir.filePath("huge.png")));
 }
 
+// Out of memory: a 4096-pixel picture needs 64 MB, more than a limit of 60 MB of address space
+// leaves. The tool says so with its status, and leaves neither the output nor a temporary file.
+TEST(RenderLimits, RunningOutOfMemoryIsToldAndLeavesNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers reserve terabytes of address space";
+#endif
+  EnsureApplication();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString design = dir.filePath("d.vtl");
+  WriteBytes(design, SampleDesign());
+  QProcess process;
+  process.setProcessChannelMode(QProcess::SeparateChannels);
+  process.setChildProcessModifier([] {
+    const rlimit limit{60 << 20, 60 << 20};
+    setrlimit(RLIMIT_AS, &limit);
+  });
+  process.start(RenderPath(), {design, dir.filePath("big.png"), "--size", "4096"});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(process.exitCode(), 1);
+  EXPECT_EQ(process.readAllStandardError(), "vortalis-render: not enough memory\n");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"d.vtl"});
+}
+
 struct MisuseCase {
   const char* name;
   QStringList args;  // "@" stands for a readable design, "DIR" for the scratch folder
