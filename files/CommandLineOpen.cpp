@@ -41,7 +41,9 @@ std::string CommandLineDesignPath(const std::string& commandLine) {
 
 void OpenFromCommandLine(App& app, const std::string& commandLine, DesignReadAhead* readAhead) {
   DesignStore& s = app.store;
-  s.LoadPath = CommandLineDesignPath(commandLine);
+  // Found once: what was read ahead was found the same way.
+  s.LoadPath = readAhead && !readAhead->Path().empty() ? readAhead->Path()
+                                                       : CommandLineDesignPath(commandLine);
   s.SavePath = s.LoadPath;
   // Unsaved changes of this very file that a crash left behind come first.
   if (OfferRecoveryOf(app, s.LoadPath)) return;

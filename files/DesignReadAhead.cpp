@@ -72,6 +72,7 @@ void DesignReadAhead::Finish() {
 
 void DesignReadAhead::Start(const std::string& path) {
   Finish();
+  path_ = path;
   reading_ = std::make_unique<Reading>();
   reading_->path = path;
   auto read = [reading = reading_.get()] {

@@ -24,6 +24,8 @@ class DesignReadAhead {
   void Start(const std::string& path);
   // Waits for the reading to end.
   void Finish();
+  // The path last given to Start.
+  const std::string& Path() const { return path_; }
 
   // True if the design at path was read ahead whole and the file has not changed since: `into`
   // then holds it as ReadDesignText leaves a fresh store, and result tells how the read went.
@@ -32,6 +34,7 @@ class DesignReadAhead {
 
  private:
   struct Reading;
+  std::string path_;
   std::unique_ptr<Reading> reading_;
   std::thread reader_;
 };
