@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <exception>
 #include <system_error>
 
 namespace vortalis {
@@ -84,9 +85,16 @@ void WorkerPool::TakeTasks(std::uint32_t job) {
     const auto task = static_cast<std::uint32_t>(claim & 0xFFFF);
     if (task >= ((claim >> 16) & 0xFFFF)) return;
     if (!claim_.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel)) continue;
-    // The job cannot end before this task does, so its body is still the one published.
-    call_.load(std::memory_order_relaxed)(body_.load(std::memory_order_relaxed),
-                                          static_cast<int>(task));
+    // The job cannot end before this task does, so its body is still the one published. What
+    // a task throws (memory running out) waits for the caller, who rethrows it once the job is
+    // done: the body lives in the caller's frame, which must outlast every task.
+    try {
+      call_.load(std::memory_order_relaxed)(body_.load(std::memory_order_relaxed),
+                                            static_cast<int>(task));
+    } catch (...) {
+      std::lock_guard lock(failureLock_);
+      if (!failure_) failure_ = std::current_exception();
+    }
     if (unfinished_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
       std::lock_guard lock(sleepLock_);
       jobDone_.notify_all();
@@ -159,6 +167,12 @@ void WorkerPool::RunErased(int count, void* body, Call call) {
     std::unique_lock lock(sleepLock_);
     jobDone_.wait(lock, [&] { return unfinished_.load(std::memory_order_acquire) == 0; });
   }
+  std::exception_ptr failure;
+  {
+    std::lock_guard lock(failureLock_);
+    failure = std::exchange(failure_, nullptr);
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace vortalis

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -25,7 +26,8 @@ class WorkerPool {
   int Threads() const { return static_cast<int>(workers_.size()) + 1; }
 
   // Runs task(i) once for every i in 0..count-1, in no particular order and on any thread, and
-  // returns when all are done. Tasks must not call Run themselves. Allocates nothing.
+  // returns when all are done. Tasks must not call Run themselves. Allocates nothing. If tasks
+  // throw, the others still run and the first exception is thrown here once all are done.
   template <typename Task>
   void Run(int count, Task&& task) {
     using Body = std::remove_reference_t<Task>;
@@ -59,6 +61,8 @@ class WorkerPool {
   // Sleeping goes through a lock and condition variables, whose wake-ups cannot be lost.
   std::mutex sleepLock_;
   std::condition_variable jobPosted_, jobDone_;
+  std::mutex failureLock_;
+  std::exception_ptr failure_;  // the first exception a task of the job threw
   std::vector<std::jthread> workers_;
 };
 

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,6 +55,26 @@ TEST(WorkerPool, SharesTheTasksOutAndCountsBeyondOneJobsReach) {
   int wrong = 0;
   for (const auto& r : runs) wrong += r != 1;
   EXPECT_EQ(wrong, 0);
+}
+
+// A task that throws: the job's other tasks still run, once each, and the exception reaches the
+// caller only when all are done, so nothing runs on after the caller's frame is gone; the pool
+// then takes the next job as ever.
+TEST(WorkerPool, AnExceptionOfATaskReachesTheCallerOnceTheJobIsDone) {
+  WorkerPool pool(6);
+  for (int round = 0; round < 20; ++round) {
+    std::vector<std::atomic<int>> runs(200);
+    EXPECT_THROW(pool.Run(200,
+                          [&](int i) {
+                            runs[i].fetch_add(1);
+                            if (i % 50 == 7) throw std::bad_alloc();
+                          }),
+                 std::bad_alloc);
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(runs[i].load(), 1) << "task " << i;
+    std::atomic<int> ran{0};
+    pool.Run(64, [&](int) { ran.fetch_add(1); });
+    ASSERT_EQ(ran.load(), 64);
+  }
 }
 
 #if !defined(__SANITIZE_ADDRESS__)  // the sanitizers reserve terabytes of address space
