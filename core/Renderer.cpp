@@ -329,6 +329,11 @@ void Renderer::GatheredRuns::WorkOut(int run, int runs, StrokeSink& sink) const 
 
 void Renderer::HandOver() {
   if (gatheredCount_ == 0) return;
+  // Whether the surface takes it all or throws, what was gathered is gone afterwards.
+  struct Forget {
+    Renderer& renderer;
+    ~Forget() { renderer.ForgetGathered(); }
+  } forget{*this};
   if (takesRuns_) {
     surface_.DrawStrokeRuns(runs_);
   } else {
@@ -343,6 +348,15 @@ void Renderer::HandOver() {
     });
     surface_.DrawStrokes(std::span<const Stroke>(slots_.get(), strokesGathered_));
   }
+}
+
+void Renderer::Abandon() {
+  ForgetGathered();
+  layersOnStack_ = 0;
+  lastCopies_.fill(LastCopies{});
+}
+
+void Renderer::ForgetGathered() {
   gatheredCount_ = 0;
   strokesGathered_ = 0;
   madeUsed_ = 0;

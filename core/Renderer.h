@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -120,15 +121,26 @@ class Renderer {
   // Counts a drawing call in and out; the outermost hands over what was gathered.
   class CallDepth {
    public:
-    explicit CallDepth(Renderer& renderer) : renderer_(renderer) { ++renderer_.depth_; }
-    ~CallDepth() {
-      if (--renderer_.depth_ == 0) renderer_.HandOver();
+    explicit CallDepth(Renderer& renderer)
+        : renderer_(renderer), exceptions_(std::uncaught_exceptions()) {
+      ++renderer_.depth_;
+    }
+    // A hand-over that fails (memory running out) throws on to the caller; while an exception
+    // unwinds the drawing, the drawing is abandoned instead.
+    ~CallDepth() noexcept(false) {
+      if (--renderer_.depth_ != 0) return;
+      if (std::uncaught_exceptions() > exceptions_) {
+        renderer_.Abandon();
+      } else {
+        renderer_.HandOver();
+      }
     }
     CallDepth(const CallDepth&) = delete;
     CallDepth& operator=(const CallDepth&) = delete;
 
    private:
     Renderer& renderer_;
+    int exceptions_;
   };
 
   bool DrawCopy(int layer, int point, float angle, float scale, const Copy& copy, DrawMode mode,
@@ -142,6 +154,10 @@ class Renderer {
   void Emit(const Stroke& stroke);
   // Works out the gathered points and hands every gathered stroke to the surface.
   void HandOver();
+  void ForgetGathered();
+  // Forgets a drawing an exception broke off: what was gathered, the layers it was in, and the
+  // copies kept of points it may not have finished.
+  void Abandon();
   // The gathered points and made strokes of run `run` of `runs`, of about equal numbers of
   // strokes: gathered_[first..end-1].
   std::pair<std::size_t, std::size_t> RunOf(int run, int runs) const;

@@ -194,30 +194,75 @@ TEST(RenderLimits, AHugeFileIsRefusedWithoutReadingIt) {
   EXPECT_FALSE(QFile::exists(dir.filePath("huge.png")));
 }
 
-// Out of memory: a 4096-pixel picture needs 64 MB, more than a limit of 60 MB of address space
-// leaves. The tool says so with its status, and leaves neither the output nor a temporary file.
-TEST(RenderLimits, RunningOutOfMemoryIsToldAndLeavesNothing) {
+// 4096 points of 99 mirrored parts all over the canvas in 23 colours taken in turn, so that no two
+// strokes of one colour meet: its vector files hold 811,008 separate segments.
+QByteArray ScatteredDesign() {
+  QByteArray text = " 4096  0 \r\n";
+  std::uint32_t random = 12345;
+  auto next = [&] {
+    random = random * 1103515245u + 12345u;
+    return static_cast<int>((random >> 8) % 5600) - 2800;
+  };
+  for (int i = 0; i < 4096; ++i) {
+    text += " " + QByteArray::number(next()) + " " + QByteArray::number(next()) + "  99  " +
+            QByteArray::number(0x010203 * (i % 23 + 1)) + "  0 -1 \r\n";
+  }
+  return text;
+}
+
+struct MemoryCase {
+  const char* name;
+  QByteArray (*design)();
+  const char* output;
+  QStringList options;
+};
+void PrintTo(const MemoryCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class OutOfMemoryTest : public ::testing::TestWithParam<MemoryCase> {
+ protected:
+  void SetUp() override { EnsureApplication(); }
+};
+
+// Out of memory under a limit of 60 MB of address space: a 4096-pixel picture alone needs 64 MB,
+// and the plotter file of the scattered design holds more. The tool says so with its status and
+// leaves neither the output nor a temporary file; without the limit the same conversion works.
+TEST_P(OutOfMemoryTest, IsToldAndLeavesNothing) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizers reserve terabytes of address space";
 #endif
-  EnsureApplication();
+  const MemoryCase& c = GetParam();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString design = dir.filePath("d.vtl");
-  WriteBytes(design, SampleDesign());
+  WriteBytes(design, c.design());
+  const QStringList args = QStringList{design, dir.filePath(c.output)} + c.options;
   QProcess process;
   process.setProcessChannelMode(QProcess::SeparateChannels);
   process.setChildProcessModifier([] {
     const rlimit limit{60 << 20, 60 << 20};
     setrlimit(RLIMIT_AS, &limit);
   });
-  process.start(RenderPath(), {design, dir.filePath("big.png"), "--size", "4096"});
+  process.start(RenderPath(), args);
   ASSERT_TRUE(process.waitForFinished(60000));
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(process.exitCode(), 1);
   EXPECT_EQ(process.readAllStandardError(), "vortalis-render: not enough memory\n");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"d.vtl"});
+
+  QProcess unlimited;
+  unlimited.start(RenderPath(), args);
+  ASSERT_TRUE(unlimited.waitForFinished(60000));
+  EXPECT_EQ(unlimited.exitCode(), 0) << unlimited.readAllStandardError().toStdString();
+  EXPECT_TRUE(QFile::exists(dir.filePath(c.output)));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, OutOfMemoryTest,
+    ::testing::Values(MemoryCase{"Picture", SampleDesign, "big.png", {"--size", "4096"}},
+                      MemoryCase{"PlotterFile", ScatteredDesign, "big.svg", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct MisuseCase {
   const char* name;
