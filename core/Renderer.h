@@ -121,8 +121,9 @@ class Renderer {
   // Counts a drawing call in and out; the outermost hands over what was gathered.
   class CallDepth {
    public:
+    // Only the outermost call asks for the exceptions under way: the others are every point's.
     explicit CallDepth(Renderer& renderer)
-        : renderer_(renderer), exceptions_(std::uncaught_exceptions()) {
+        : renderer_(renderer), exceptions_(renderer.depth_ == 0 ? std::uncaught_exceptions() : 0) {
       ++renderer_.depth_;
     }
     // A hand-over that fails (memory running out) throws on to the caller; while an exception
