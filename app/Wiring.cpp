@@ -82,6 +82,8 @@ void ConnectWindows(App& app) {
   QObject::connect(&vtl, &VtlWindow::mouseReleased, Command(a, VtlMouseUp));
   QObject::connect(&vtl, &VtlWindow::keyPressed, Command(a, HandleKey));
   QObject::connect(&vtl, &VtlWindow::resized, Command(a, VtlResize));
+  // A size the memory holds no picture for is refused, as sizes the dialog refuses are.
+  QObject::connect(&vtl, &VtlWindow::sizeRefused, [a] { a->services.Beep(); });
   QObject::connect(&vtl, &VtlWindow::closeRequested,
                    [a](bool* cancel) { *cancel = !CloseDrawingWindow(*a); });
 

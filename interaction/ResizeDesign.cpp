@@ -59,8 +59,9 @@ void ApplyResize(App& app) {
                          : AcceptedSide(TypedNumber(app.ResizeVtl.VtlHeight), vtl.minimumHeight(),
                                         LargestSide(vtl, vtl.maximumHeight()));
   if (height >= 0) vtl.resize(vtl.width(), height);
-  if (width < 0 || height < 0) {
-    app.services.Beep();
+  if (width < 0 || height < 0 || !vtl.HasPictureForItsSize()) {
+    // A size the memory held no picture for was refused with a beep already.
+    if (vtl.HasPictureForItsSize()) app.services.Beep();
     vtl.resize(before.width(), vtl.height());
     vtl.resize(vtl.width(), before.height());
   }

@@ -4,11 +4,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <optional>
 
 #include "core/Geometry.h"
@@ -50,25 +52,38 @@ VtlWindow::VtlWindow()
   sinceRepaint_.start();
 }
 
-void VtlWindow::AdoptImage(const QSize& size) {
+bool VtlWindow::AdoptImage(const QSize& size) {
   // One image pixel per device pixel: on a high-density screen the lines stay one device pixel
   // wide, and the design still fills the window.
-  ratio_ = devicePixelRatioF();
-  const QSize pixels = size.expandedTo(QSize(0, 0)) * ratio_;
-  auto wrap = [&](PixelImage& picture, int rows) {
-    picture = PixelImage(pixels.width(), rows);
+  const double ratio = devicePixelRatioF();
+  const QSize pixels = size.expandedTo(QSize(0, 0)) * ratio;
+  auto wrap = [&](PixelImage& picture) {
     if (pixels.isEmpty()) return QImage();
     const PixelBuffer buffer = picture.Buffer();
     QImage image(reinterpret_cast<uchar*>(buffer.bits), buffer.width, buffer.height,
                  static_cast<qsizetype>(buffer.stride) * 4, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio_);
+    image.setDevicePixelRatio(ratio);
     return image;
   };
+  // The new pixels are had before the old go, so that without them nothing changes.
+  PixelImage picture{0, 0}, frame{0, 0};
+  try {
+    picture = PixelImage(pixels.width(), pixels.height());
+    frame = PixelImage(pixels.width(), BandRows(pixels.width(), pixels.height()));
+    surface_.SetTarget(pixels.isEmpty() ? PixelBuffer{} : picture.Buffer());
+  } catch (const std::bad_alloc&) {
+    surface_.SetTarget(image_.isNull() ? PixelBuffer{} : pixels_.Buffer());
+    return false;
+  }
+  ratio_ = ratio;
   image_ = QImage();
   frame_ = QImage();
-  image_ = wrap(pixels_, pixels.height());
-  frame_ = wrap(framePixels_, BandRows(pixels.width(), pixels.height()));
-  surface_.SetTarget(image_.isNull() ? PixelBuffer{} : pixels_.Buffer());
+  pixels_ = std::move(picture);
+  framePixels_ = std::move(frame);
+  image_ = wrap(pixels_);
+  frame_ = wrap(framePixels_);
+  imageSize_ = size;
+  return true;
 }
 
 void VtlWindow::Drawn() {
@@ -317,14 +332,22 @@ void VtlWindow::PaintWithPreview(QPainter& painter, const QRect& part) {
 }
 
 void VtlWindow::resizeEvent(QResizeEvent*) {
-  AdoptImage(size());
+  if (!AdoptImage(size())) {
+    // Too large for the memory there is: back to the size the picture has, once this event is
+    // over.
+    QTimer::singleShot(0, this, [this] {
+      if (size() != imageSize_) resize(imageSize_);
+    });
+    emit sizeRefused();
+    return;
+  }
   emit resized();
 }
 
 bool VtlWindow::event(QEvent* event) {
   // Moved to a screen of another density: the image takes its pixels and the design is redrawn.
-  if (event->type() == QEvent::ScreenChangeInternal && devicePixelRatioF() != ratio_) {
-    AdoptImage(size());
+  if (event->type() == QEvent::ScreenChangeInternal && devicePixelRatioF() != ratio_ &&
+      AdoptImage(size())) {
     emit resized();
   }
   return QWidget::event(event);

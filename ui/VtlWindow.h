@@ -43,6 +43,8 @@ class VtlWindow : public QWidget, public DrawingSurface {
   const PreviewLine& Pline(int index) const { return surface_.Preview(index); }
 
   void SetBackgroundColor(Color color);
+  // False while the window is larger than the memory held a picture for (it is going back).
+  bool HasPictureForItsSize() const { return imageSize_ == size(); }
 
   // Window units of a position in the window's own pixels (the centre of the device pixel there).
   float UnitsX(double px) const;
@@ -54,6 +56,8 @@ class VtlWindow : public QWidget, public DrawingSurface {
   void mouseReleased(int button, int shift, float x, float y);
   void keyPressed(int keyCode, int shift);
   void resized();
+  // The window was made larger than memory holds a picture for: it goes back to the size it had.
+  void sizeRefused();
   // Set *cancel to keep the window open.
   void closeRequested(bool* cancel);
 
@@ -71,7 +75,8 @@ class VtlWindow : public QWidget, public DrawingSurface {
  private:
   // Makes the retained image (and the frame the preview is painted in) for a client area of
   // this size, one pixel per device pixel; the one place where their pixels are allocated.
-  void AdoptImage(const QSize& size);
+  // False, with the image as it was, when there is not the memory for them.
+  bool AdoptImage(const QSize& size);
   void Drawn();
   // Widens the box of pixels where preview lines changed by the pixels of this line, and one.
   void PreviewChanged(const PreviewLine& line);
@@ -93,6 +98,7 @@ class VtlWindow : public QWidget, public DrawingSurface {
   PixelImage framePixels_{0, 0};
   QImage frame_;
   PixelSurface surface_;
+  QSize imageSize_{0, 0};  // the client area the image was made for
   QElapsedTimer sinceRepaint_;
   bool drawnSinceRepaint_ = false;
   // The box where preview lines changed since the last request to paint, in image pixels.

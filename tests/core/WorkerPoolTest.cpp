@@ -11,12 +11,13 @@
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <new>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tests/support/AddressSpace.h"
 
 namespace vortalis {
 namespace {
@@ -78,20 +79,6 @@ TEST(WorkerPool, AnExceptionOfATaskReachesTheCallerOnceTheJobIsDone) {
 }
 
 #if !defined(__SANITIZE_ADDRESS__)  // the sanitizers reserve terabytes of address space
-// Bytes of address space the process holds now.
-rlim_t AddressSpaceInUse() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  rlim_t kilobytes = 0;
-  while (status >> key) {
-    if (key == "VmSize:") {
-      status >> kilobytes;
-      break;
-    }
-  }
-  return kilobytes * 1024;
-}
-
 // Under a limit on memory the system makes only some of the threads asked for (each wants its
 // own stack: 4 MB leave room for a few at most); the pool is then smaller, and still runs every
 // task once.

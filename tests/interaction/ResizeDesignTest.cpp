@@ -2,12 +2,16 @@
 // box do to the drawing window, and how typed sizes are read and refused.
 #include "interaction/ResizeDesign.h"
 
+#include <sys/resource.h>
+
+#include <QApplication>
 #include <QGuiApplication>
 #include <QTest>
 #include <QWindow>
 #include <utility>
 #include <vector>
 
+#include "tests/support/AddressSpace.h"
 #include "tests/support/AppFixture.h"
 
 namespace vortalis {
@@ -125,6 +129,35 @@ TEST_F(ResizeDesignTest, RefusedSizesBeepAndBringThePreviousSizeBack) {
     EXPECT_TRUE(hiddenByButton);
   }
 }
+
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizers reserve terabytes of address space
+// 16384 by 16384 is a size the dialog takes, but its picture needs 1 GiB: where the memory is not
+// there, it is refused like any other size, and the design and its picture stay as they were.
+TEST_F(ResizeDesignTest, ASizeThePictureHasNoMemoryForIsRefusedToo) {
+  ResizeWith("300", "320");
+  for (const auto& [x, y] : {std::pair{100, 120}, std::pair{200, 90}, std::pair{150, 250}}) {
+    PlacePointAt(x, y);
+  }
+  QApplication::processEvents();
+  const QImage before = app->Vtl.Picture().copy();
+  const int beeps = services.beeps;
+
+  rlimit unlimited{};
+  ASSERT_EQ(getrlimit(RLIMIT_AS, &unlimited), 0);
+  const rlimit tight{AddressSpaceInUse() + (rlim_t{256} << 20), unlimited.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+  ResizeWith("16384", "16384");
+  QApplication::processEvents();
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &unlimited), 0);
+
+  EXPECT_EQ(ClientSize(), QSize(300, 320));
+  EXPECT_TRUE(app->Vtl.HasPictureForItsSize());
+  EXPECT_EQ(services.beeps, beeps + 1);
+  EXPECT_TRUE(hiddenByButton);
+  EXPECT_EQ(store().CurrentPoint, 3);
+  EXPECT_TRUE(app->Vtl.Picture() == before) << "the picture changed";
+}
+#endif
 
 TEST_F(ResizeDesignTest, CancelCloseBoxEnterAndEscapeChangeNothing) {
   ResizeWith("387", "387", &ResizeWindow::CancelResize);
