@@ -175,7 +175,11 @@ void VtlWindow::HidePreviewLines(int first) {
 void VtlWindow::Refresh() {
   // Nothing drawn since the last paint: nothing to show, and no need to ask the clock.
   if (!drawnSinceRepaint_) return;
-  if (sinceRepaint_.elapsed() >= kFrameMilliseconds && isVisible()) repaint();
+  if (sinceRepaint_.elapsed() < kFrameMilliseconds || !isVisible()) return;
+  repaint();
+  // A window the screen does not show yet (start-up, before the event loop) paints nothing: it
+  // is asked again a frame later, not after every point.
+  sinceRepaint_.restart();
 }
 
 void VtlWindow::SetBackgroundColor(Color color) {
