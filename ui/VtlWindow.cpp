@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -173,12 +174,13 @@ void VtlWindow::HidePreviewLines(int first) {
 }
 
 void VtlWindow::Refresh() {
-  // Nothing drawn since the last paint: nothing to show, and no need to ask the clock.
-  if (!drawnSinceRepaint_) return;
-  if (sinceRepaint_.elapsed() < kFrameMilliseconds || !isVisible()) return;
+  // Nothing drawn since the last paint, or a window the screen does not show yet (start-up,
+  // before the event loop): nothing to show, and no need to ask the clock.
+  if (!drawnSinceRepaint_ || !windowHandle() || !windowHandle()->isExposed()) return;
+  if (sinceRepaint_.elapsed() < kFrameMilliseconds) return;
   repaint();
-  // A window the screen does not show yet (start-up, before the event loop) paints nothing: it
-  // is asked again a frame later, not after every point.
+  // A repaint the window system discards is asked for again a frame later, not after every
+  // point.
   sinceRepaint_.restart();
 }
 
