@@ -53,7 +53,6 @@ void CopyDesignRead(const DesignStore& from, DesignStore& to) {
 }  // namespace
 
 struct DesignReadAhead::Reading {
-  std::string path;
   DesignStore store;
   DesignReadResult result;
   FileState state;
@@ -74,14 +73,13 @@ void DesignReadAhead::Start(const std::string& path) {
   Finish();
   path_ = path;
   reading_ = std::make_unique<Reading>();
-  reading_->path = path;
-  auto read = [reading = reading_.get()] {
+  auto read = [reading = reading_.get(), path] {
     FileState before, after;
     std::string text;
-    if (!StateOf(reading->path, before) || !ReadWholeFile(reading->path, text)) return;
+    if (!StateOf(path, before) || !ReadWholeFile(path, text)) return;
     reading->result = ReadDesignText(text, reading->store);
     // A file changed while it was read may be a mixture of two states.
-    reading->usable = reading->result.ok && StateOf(reading->path, after) && before == after;
+    reading->usable = reading->result.ok && StateOf(path, after) && before == after;
     reading->state = before;
   };
   try {
@@ -96,8 +94,7 @@ bool DesignReadAhead::Take(const std::string& path, DesignStore& into, DesignRea
   Finish();
   const std::unique_ptr<Reading> reading = std::move(reading_);
   FileState now;
-  if (!reading->usable || reading->path != path || !StateOf(path, now) ||
-      !(now == reading->state)) {
+  if (!reading->usable || path_ != path || !StateOf(path, now) || !(now == reading->state)) {
     return false;
   }
   CopyDesignRead(reading->store, into);

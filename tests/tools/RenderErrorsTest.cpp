@@ -164,6 +164,14 @@ INSTANTIATE_TEST_SUITE_P(
         ForgivenCase{"MisfitHeaderCutShort", SampleDesign() + " 2  1  99999 ", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The tool run by `process` may hold this many megabytes of address space at most.
+void LimitAddressSpace(QProcess& process, rlim_t megabytes) {
+  process.setChildProcessModifier([megabytes] {
+    const rlimit limit{megabytes << 20, megabytes << 20};
+    setrlimit(RLIMIT_AS, &limit);
+  });
+}
+
 // The tool refuses a 100 MB file before reading it: under a limit of 50 MB of address space,
 // where reading it whole would fail, it still gives its status and its one line.
 TEST(RenderLimits, AHugeFileIsRefusedWithoutReadingIt) {
@@ -179,10 +187,7 @@ TEST(RenderLimits, AHugeFileIsRefusedWithoutReadingIt) {
   QProcess process;
   process.setProcessChannelMode(QProcess::SeparateChannels);
 #if !defined(__SANITIZE_ADDRESS__)  // the sanitizers reserve terabytes of address space
-  process.setChildProcessModifier([] {
-    const rlimit limit{50 << 20, 50 << 20};
-    setrlimit(RLIMIT_AS, &limit);
-  });
+  LimitAddressSpace(process, 50);
 #endif
   process.start(RenderPath(), {design, dir.filePath("huge.png")});
   ASSERT_TRUE(process.waitForFinished(60000));
@@ -240,10 +245,7 @@ TEST_P(OutOfMemoryTest, IsToldAndLeavesNothing) {
   const QStringList args = QStringList{design, dir.filePath(c.output)} + c.options;
   QProcess process;
   process.setProcessChannelMode(QProcess::SeparateChannels);
-  process.setChildProcessModifier([] {
-    const rlimit limit{60 << 20, 60 << 20};
-    setrlimit(RLIMIT_AS, &limit);
-  });
+  LimitAddressSpace(process, 60);
   process.start(RenderPath(), args);
   ASSERT_TRUE(process.waitForFinished(60000));
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
