@@ -80,6 +80,9 @@ void LoadPiece(App& app) {
                  kLoadComposite, ".vtl", window.CompositePath, title);
   if (failure != kFalse || window.CompositePath.empty()) return;
 
+  // What the picture shows at the current point now: a piece replaced or removed here must go
+  // from the screen too, or the window would show, and OK seem to keep, what the design lacks.
+  const bool replacing = PieceAtCurrentPoint(s) > 0;
   // A second load in the same opening replaces the first with everything hung on it.
   RemoveTentativeLayers(s);
   CompactCommittedLayers(s);
@@ -96,10 +99,15 @@ void LoadPiece(App& app) {
   if (!read) {
     ReportFileError(app, "Load File");
     window.CompositePath.clear();
+    if (replacing) RedrawTo(app, s.CurrentPoint);
     return;
   }
   window.setWindowTitle(QString::fromStdString("Composite: " + title));
-  DrawCurrentPoint(app);
+  if (replacing) {
+    RedrawTo(app, s.CurrentPoint);
+  } else {
+    DrawCurrentPoint(app);
+  }
   // What came before a layer header that does not fit is in, and drawn; the rest is not.
   if (piece.misfitLine > 0) ReportFileError(app, "Load File");
 }

@@ -1,6 +1,9 @@
 // Redo, OK and Cancel of the composite window, a second load in one opening, and the dialog.
 #include <QDir>
+#include <functional>
 
+#include "document/Canvas.h"
+#include "files/Recovery.h"
 #include "tests/composite/CompositeFixture.h"
 
 namespace vortalis {
@@ -204,6 +207,58 @@ TEST_F(CompositeCommandsTest, AWrongExtensionIsNamedAfterTheCompositeLoad) {
   EXPECT_EQ(services.messages[0].title, "Vortalis Load Vortalis File for Composite");
   EXPECT_EQ(services.dialogs.size(), 2u);
   EXPECT_FALSE(store().LayerInUse(1));
+}
+
+// However a load ends, the window shows what the design holds: a piece replaced at the point,
+// or removed by a load that then failed, leaves the screen with it, so OK never seems to keep
+// what the design has lost.
+TEST_F(CompositeCommandsTest, TheWindowShowsWhatTheDesignHoldsAfterEveryLoad) {
+  const std::string ring =
+      WriteFixture("ring.vtl", DesignFileText({{900, 0, 12, 0xFF0000}, {900, 300, 12, 0xFF0000}}));
+  const std::string four = WriteFixture("four.vtl", FourDots());
+  const std::string cut = WriteFixture("cut.vtl", FourDots().substr(0, FourDots().size() - 6));
+  struct Case {
+    const char* name;
+    std::function<void()> steps;
+  } cases[] = {
+      {"a second load replaces the first",
+       [&] {
+         LoadFile(ring);
+         LoadFile(four);
+       }},
+      {"a second load fails to open its file",
+       [&] {
+         LoadFile(ring);
+         LoadFile(folder + "/missing.vtl");
+       }},
+      {"a second load fails inside its points",
+       [&] {
+         LoadFile(ring);
+         LoadFile(cut);
+       }},
+      {"a load at a point that carries a confirmed piece",
+       [&] {
+         LoadFile(ring);
+         Click(app->Compost.OK);
+         OpenComposite();
+         LoadFile(four);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RemoveRecovery(*app);
+    app.reset();
+    services = ScriptedServices();
+    Start();
+    FillDesign(2);
+    RedrawTo(*app, store().CurrentPoint);
+    OpenComposite();
+    c.steps();
+    Click(app->Compost.OK);
+    const QImage shown = app->Vtl.Picture();
+    RedrawTo(*app, store().CurrentPoint);
+    EXPECT_TRUE(shown == app->Vtl.Picture());
+  }
 }
 
 }  // namespace
