@@ -312,7 +312,7 @@ TEST_F(RandomUse, NoStepLeavesADesignTheProgramCannotDrawOrSave) {
     services = ScriptedServices();
     held = false;
     Start("");
-    const int steps = FromEnvironment("VORTALIS_RANDOM_USE_STEPS", 300);
+    const int steps = FromEnvironment("VORTALIS_RANDOM_USE_STEPS", 1000);
     for (int step = 0; step < steps; ++step) {
       Step();
       const std::string broken = BrokenInvariant(store(), CompostVisible(*app));
