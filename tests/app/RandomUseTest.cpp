@@ -1,8 +1,8 @@
 // The whole program driven by a long, seeded run of random use: clicks on every button, drags
 // and keys on the drawing window, colours, the parts bar, pieces inserted from good and damaged
 // files, resizes, saves, loads and prints, each question and dialog answered at random. No step
-// may crash or leave a table index out of range, and at the end the design's text must read
-// back into the same text.
+// may crash or leave a table index out of range, the window must keep showing what a redraw of
+// the design shows, and at the end the design's text must read back into the same text.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/format/DesignText.h"
+#include "document/Canvas.h"
 #include "files/Recovery.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesignSamples.h"
@@ -288,6 +289,16 @@ class RandomUse : public AppFixture {
     DropAnswers();
   }
 
+  // The whole design drawn again, as Undo and Redo draw it, leaving the design's saved state as
+  // it was. False when the drawing was cut short by the stroke budget.
+  bool Redraw() {
+    const bool modified = store().Modified;
+    const std::size_t messages = services.messages.size();
+    RedrawTo(*app, store().CurrentPoint);
+    store().Modified = modified;
+    return services.messages.size() == messages;
+  }
+
   QTemporaryDir dir;
   std::string done;  // what the last step did, for a failure's message
   std::vector<FileDialogResult> scriptedDialogs;
@@ -314,9 +325,22 @@ TEST_F(RandomUse, NoStepLeavesADesignTheProgramCannotDrawOrSave) {
     Start("");
     const int steps = FromEnvironment("VORTALIS_RANDOM_USE_STEPS", 1000);
     for (int step = 0; step < steps; ++step) {
+      const bool composing = CompostVisible(*app);
       Step();
       const std::string broken = BrokenInvariant(store(), CompostVisible(*app));
       ASSERT_EQ(broken, "") << "after step " << step << ": " << done;
+      if (composing && !CompostVisible(*app)) {
+        // Composite mode draws pieces over the picture and may leave it behind the design
+        // until the next redraw: start the comparison afresh from one.
+        Redraw();
+      } else if (step % 5 == 0 && !held && !store().Placing && !CompostVisible(*app) &&
+                 app->Vtl.HasPictureForItsSize()) {
+        const QImage shown = app->Vtl.Picture();
+        // A redraw cut short by the stroke budget may rightly draw less than the steps did.
+        if (Redraw()) {
+          EXPECT_TRUE(shown == app->Vtl.Picture()) << "after step " << step << ": " << done;
+        }
+      }
     }
     // Whatever state the run ended in, the design's text reads back into the same text.
     if (held) Release(10, 10);
