@@ -1,8 +1,8 @@
 // The whole program driven by a long, seeded run of random use: clicks on every button, drags
-// and keys on the drawing window, colours, the parts bar, pieces inserted from good and damaged
-// files, resizes, saves, loads and prints, each question and dialog answered at random. No step
-// may crash or leave a table index out of range, the window must keep showing what a redraw of
-// the design shows, and at the end the design's text must read back into the same text.
+// and keys on the drawing window, its border dragged, colours, the parts bar, pieces inserted from
+// good and damaged files, resizes, saves, loads and prints, each question and dialog answered at
+// random. No step may crash or leave a table index out of range, the window must keep showing what
+// a redraw of the design shows, and at the end the design's text must read back into the same text.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -256,7 +256,7 @@ class RandomUse : public AppFixture {
     } else if (CompostVisible(*app) && Pick(2) == 0) {
       CompositeStep();
     } else {
-      const int choice = Pick(12);
+      const int choice = Pick(13);
       done = "step kind " + std::to_string(choice);
       switch (choice) {
         case 0:
@@ -280,6 +280,12 @@ class RandomUse : public AppFixture {
           QTest::mouseClick(&app->Colors, Qt::LeftButton, Qt::NoModifier,
                             QPoint(Pick(app->Colors.width()), Pick(app->Colors.height())));
           break;
+        case 10: {
+          // The window's border dragged: any size from a sliver to larger than the dialog's.
+          const int sizes[] = {1, 7, 100, 379, 512, 640, 1023, 1200};
+          app->Vtl.resize(sizes[Pick(8)] + Pick(3), sizes[Pick(8)] + Pick(3));
+          break;
+        }
         default:
           ClickIfShown(app->Status.Composite);
           break;
