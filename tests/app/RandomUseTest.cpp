@@ -1,8 +1,9 @@
 // The whole program driven by a long, seeded run of random use: clicks on every button, drags
 // and keys on the drawing window, its border dragged, colours, the parts bar, pieces inserted from
 // good and damaged files, resizes, saves, loads and prints, each question and dialog answered at
-// random. No step may crash or leave a table index out of range, the window must keep showing what
-// a redraw of the design shows, and at the end the design's text must read back into the same text.
+// random, and now and then a crash. No step may crash or leave a table index out of range, the
+// window must keep showing what a redraw of the design shows, a crash must lose nothing unsaved,
+// and at the end the design's text must read back into the same text.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -305,6 +307,32 @@ class RandomUse : public AppFixture {
     return services.messages.size() == messages;
   }
 
+  // The program ends without a word, as a crash or a kill ends it, and starts again: what was
+  // unsaved is offered back, and taken, whole and with its names; with nothing unsaved nothing
+  // is offered.
+  void CrashAndRecover(int step) {
+    SCOPED_TRACE("a crash after step " + std::to_string(step));
+    const bool unsaved = store().Modified;
+    const std::string text = WriteDesignText(store());
+    const std::string loadPath = store().LoadPath, savePath = store().SavePath;
+    const std::string title = store().DesignTitle;
+    app.reset();  // no clean exit: this copy's recovery file stays behind
+    services = ScriptedServices();
+    services.messageAnswers.push_back(MessageAnswer::Yes);
+    Start("");
+    const auto offers =
+        std::count_if(services.messages.begin(), services.messages.end(),
+                      [](const RecordedMessage& m) { return m.text == kRecoveryQuestion; });
+    ASSERT_EQ(offers, unsaved ? 1 : 0);
+    if (!unsaved) return;
+    EXPECT_EQ(WriteDesignText(store()), text);
+    EXPECT_TRUE(store().Modified);
+    EXPECT_EQ(store().LoadPath, loadPath);
+    EXPECT_EQ(store().SavePath, savePath);
+    EXPECT_EQ(store().DesignTitle, title);
+    services.messages.clear();
+  }
+
   QTemporaryDir dir;
   std::string done;  // what the last step did, for a failure's message
   std::vector<FileDialogResult> scriptedDialogs;
@@ -335,7 +363,10 @@ TEST_F(RandomUse, NoStepLeavesADesignTheProgramCannotDrawOrSave) {
       Step();
       const std::string broken = BrokenInvariant(store(), CompostVisible(*app));
       ASSERT_EQ(broken, "") << "after step " << step << ": " << done;
-      if (composing && !CompostVisible(*app)) {
+      if (step % 250 == 249 && !held && !store().Placing && !CompostVisible(*app)) {
+        CrashAndRecover(step);
+        if (HasFatalFailure()) return;
+      } else if (composing && !CompostVisible(*app)) {
         // Composite mode draws pieces over the picture and may leave it behind the design
         // until the next redraw: start the comparison afresh from one.
         Redraw();
