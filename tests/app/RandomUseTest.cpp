@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -327,8 +328,14 @@ class RandomUse : public AppFixture {
     if (!unsaved) return;
     EXPECT_EQ(WriteDesignText(store()), text);
     EXPECT_TRUE(store().Modified);
-    EXPECT_EQ(store().LoadPath, loadPath);
-    EXPECT_EQ(store().SavePath, savePath);
+    // A name relative to the folder the program ran in comes back whole, naming the same file.
+    const auto whole = [](const std::string& path) {
+      if (path.empty() || path == kUntitled) return path;
+      return QDir::cleanPath(QFileInfo(QString::fromStdString(path)).absoluteFilePath())
+          .toStdString();
+    };
+    EXPECT_EQ(store().LoadPath, whole(loadPath));
+    EXPECT_EQ(store().SavePath, whole(savePath));
     EXPECT_EQ(store().DesignTitle, title);
     services.messages.clear();
   }
