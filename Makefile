@@ -4,8 +4,8 @@ JOBS ?= $(shell nproc)
 # Extra cmake options for a fresh build directory, e.g. CMAKE_ARGS=-DVORTALIS_WERROR=ON.
 CMAKE_ARGS ?=
 
-.PHONY: run test deps configure build sanitize format format-check bench clean install package \
-  package-check fuzz
+.PHONY: run test deps configure build sanitize tsan format format-check bench clean install \
+  package package-check fuzz
 
 run: build
 	$(BUILD)/vortalis $(ARGS)
@@ -29,6 +29,19 @@ sanitize: deps
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
 
+# The tests once more under ThreadSanitizer, for the drawing threads and the design read ahead.
+# Qt is not built for it, so what Qt does on threads of its own is left out; so are the tests
+# that start another process (Qt makes the child in a way the sanitizer cannot follow, and it
+# loses track of every thread from then on) or limit memory (it reserves terabytes).
+TSAN_SKIP = ASizeThePictureHasNoMemory|PrintCupsTest|TwoCopiesTest|RenderLimits|PlotterFilesTest|OutOfMemoryTest|WindowMatchTest
+tsan: deps
+	@test -f build-tsan/CMakeCache.txt || cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DVORTALIS_THREAD_SANITIZE=ON -DVORTALIS_BENCH=OFF $(CMAKE_ARGS)
+	cmake --build build-tsan -j $(JOBS)
+	cd build-tsan && QT_QPA_PLATFORM=offscreen \
+	  TSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/tsan-qt.supp \
+	  ctest --output-on-failure -j $(JOBS) -E '$(TSAN_SKIP)'
+
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 format:
 	clang-format -i $(SOURCES)
@@ -39,7 +52,7 @@ bench: build
 	$(BUILD)/bench/vortalis_bench
 
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-tsan
 
 # Both programs, the desktop entry, icons, file type, demo designs and man pages;
 # `make install PREFIX=/opt/vortalis` to choose the place (default /usr/local). The program is
