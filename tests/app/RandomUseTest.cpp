@@ -1,9 +1,9 @@
 // The whole program driven by a long, seeded run of random use: clicks on every button, drags
 // and keys on the drawing window, its border dragged, colours, the parts bar, pieces inserted from
-// good and damaged files, resizes, saves, loads and prints, each question and dialog answered at
-// random, and now and then a crash. No step may crash or leave a table index out of range, the
-// window must keep showing what a redraw of the design shows, a crash must lose nothing unsaved,
-// and at the end the design's text must read back into the same text.
+// good and damaged files at sizes typed or chosen, resizes, saves, loads and prints, each question
+// and dialog answered at random, and now and then a crash. No step may crash or leave a table index
+// out of range, the window must keep showing what a redraw of the design shows, a crash must lose
+// nothing unsaved, and at the end the design's text must read back into the same text.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -230,7 +230,7 @@ class RandomUse : public AppFixture {
 
   void CompositeStep() {
     CompostWindow& c = app->Compost;
-    const int choice = Pick(5);
+    const int choice = Pick(6);
     done = "composite window, control " + std::to_string(choice);
     switch (choice) {
       case 0:
@@ -246,6 +246,13 @@ class RandomUse : public AppFixture {
       case 3:
         ClickIfShown(c.OK);
         break;
+      case 4: {
+        // The size typed into its box, as the user may: tiny, huge, negative, not a number.
+        const char* sizes[] = {"0.5", "2", "1e30", "-2", "0", "nan", "99999", ".0001", "abc", ""};
+        c.ShowSize->selectAll();
+        QTest::keyClicks(c.ShowSize, sizes[Pick(10)]);
+        break;
+      }
       default:
         ClickIfShown(c.CancelComp);
         break;
