@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -142,7 +143,8 @@ class RandomUse : public AppFixture {
   void MouseStep() {
     const QPoint at = SomewhereOnCanvas();
     const int how = Pick(4);
-    done += ", mouse " + std::to_string(how);
+    const char* kinds[] = {"a click", "a drag", "a right click", "a press held"};
+    done = std::string(kinds[how]) + " on the drawing window";
     switch (how) {
       case 0:
         PlacePointAt(at.x(), at.y());
@@ -173,7 +175,8 @@ class RandomUse : public AppFixture {
   void HeldStep() {
     const QPoint at = SomewhereOnCanvas();
     const int how = Pick(6);
-    done = "held, " + std::to_string(how);
+    const char* kinds[] = {"a move", "a move", "a right click", "", "the release", "the release"};
+    done = std::string(kinds[how]) + " with the left button held";
     switch (how) {
       case 0:
       case 1:
@@ -185,6 +188,7 @@ class RandomUse : public AppFixture {
         break;
       case 3:
         KeyStep();
+        done += " with the left button held";
         break;
       default:
         Release(at.x(), at.y());
@@ -203,11 +207,16 @@ class RandomUse : public AppFixture {
                                                Qt::ControlModifier | Qt::ShiftModifier};
     QWidget* targets[] = {&app->Vtl, &app->Colors, &app->Status, &app->Compost};
     QWidget* target = targets[Pick(4)];
-    if (target->isVisible()) QTest::keyClick(target, keys[Pick(15)], modifiers[Pick(4)]);
+    const Qt::Key key = keys[Pick(15)];
+    const Qt::KeyboardModifiers modifier = modifiers[Pick(4)];
+    done = QKeySequence(key | modifier).toString().toStdString() + " on " +
+           target->objectName().toStdString();
+    if (target->isVisible()) QTest::keyClick(target, key, modifier);
   }
 
   // Only what the user can reach: a click on a control of a hidden window is not one.
   void ClickIfShown(QWidget* control) {
+    done = "a click on " + control->objectName().toStdString();
     if (control->isVisible()) Click(control);
   }
 
@@ -223,15 +232,12 @@ class RandomUse : public AppFixture {
                            s.Save,      s.ConnectYes, s.ConnectNo,  s.RegularStyle,
                            s.Swastika,  s.Break,      s.SaveBitMap, s.PrintIt,
                            s.ResizeIt,  s.Background, s.Help,       s.AboutIt};
-    const int which = Pick(16);
-    done += ", control " + std::to_string(which);
-    ClickIfShown(controls[which]);
+    ClickIfShown(controls[Pick(16)]);
   }
 
   void CompositeStep() {
     CompostWindow& c = app->Compost;
     const int choice = Pick(6);
-    done = "composite window, control " + std::to_string(choice);
     switch (choice) {
       case 0:
         ClickIfShown(c.LoadItComp);
@@ -242,6 +248,7 @@ class RandomUse : public AppFixture {
       case 2:
         c.SizeBar->setValue(c.SizeBar->minimum() +
                             Pick(c.SizeBar->maximum() - c.SizeBar->minimum() + 1));
+        done = "the size bar at " + std::to_string(c.SizeBar->value());
         break;
       case 3:
         ClickIfShown(c.OK);
@@ -249,8 +256,10 @@ class RandomUse : public AppFixture {
       case 4: {
         // The size typed into its box, as the user may: tiny, huge, negative, not a number.
         const char* sizes[] = {"0.5", "2", "1e30", "-2", "0", "nan", "99999", ".0001", "abc", ""};
+        const char* size = sizes[Pick(10)];
         c.ShowSize->selectAll();
-        QTest::keyClicks(c.ShowSize, sizes[Pick(10)]);
+        QTest::keyClicks(c.ShowSize, size);
+        done = std::string("the size \"") + size + "\" typed";
         break;
       }
       default:
@@ -266,9 +275,7 @@ class RandomUse : public AppFixture {
     } else if (CompostVisible(*app) && Pick(2) == 0) {
       CompositeStep();
     } else {
-      const int choice = Pick(13);
-      done = "step kind " + std::to_string(choice);
-      switch (choice) {
+      switch (Pick(13)) {
         case 0:
         case 1:
         case 2:
@@ -285,15 +292,18 @@ class RandomUse : public AppFixture {
           break;
         case 8:
           if (app->Status.Repeats->isVisible()) app->Status.Repeats->setValue(1 + Pick(99));
+          done = "the parts bar moved";
           break;
         case 9:
           QTest::mouseClick(&app->Colors, Qt::LeftButton, Qt::NoModifier,
                             QPoint(Pick(app->Colors.width()), Pick(app->Colors.height())));
+          done = "a click on a colour";
           break;
         case 10: {
           // The window's border dragged: any size from a sliver to larger than the dialog's.
           const int sizes[] = {1, 7, 100, 379, 512, 640, 1023, 1200};
           app->Vtl.resize(sizes[Pick(8)] + Pick(3), sizes[Pick(8)] + Pick(3));
+          done = "the drawing window's border dragged";
           break;
         }
         default:
@@ -348,7 +358,8 @@ class RandomUse : public AppFixture {
   }
 
   QTemporaryDir dir;
-  std::string done;  // what the last step did, for a failure's message
+  std::string done;           // what the last step did, for a failure's message
+  std::string sinceCompared;  // what the steps since the last comparison of pictures did
   std::vector<FileDialogResult> scriptedDialogs;
   bool held = false;  // the left button is down on the drawing window
   std::vector<std::string> choices;
@@ -370,27 +381,33 @@ TEST_F(RandomUse, NoStepLeavesADesignTheProgramCannotDrawOrSave) {
     app.reset();
     services = ScriptedServices();
     held = false;
+    sinceCompared.clear();
     Start("");
     const int steps = FromEnvironment("VORTALIS_RANDOM_USE_STEPS", 1000);
     for (int step = 0; step < steps; ++step) {
       const bool composing = CompostVisible(*app);
       Step();
+      sinceCompared += (sinceCompared.empty() ? "" : "; ") + done;
       const std::string broken = BrokenInvariant(store(), CompostVisible(*app));
       ASSERT_EQ(broken, "") << "after step " << step << ": " << done;
       if (step % 250 == 249 && !held && !store().Placing && !CompostVisible(*app)) {
         CrashAndRecover(step);
         if (HasFatalFailure()) return;
+        sinceCompared.clear();
       } else if (composing && !CompostVisible(*app)) {
         // Composite mode draws pieces over the picture and may leave it behind the design
         // until the next redraw: start the comparison afresh from one.
         Redraw();
+        sinceCompared.clear();
       } else if (step % 5 == 0 && !held && !store().Placing && !CompostVisible(*app) &&
                  app->Vtl.HasPictureForItsSize()) {
         const QImage shown = app->Vtl.Picture();
         // A redraw cut short by the stroke budget may rightly draw less than the steps did.
         if (Redraw()) {
-          EXPECT_TRUE(shown == app->Vtl.Picture()) << "after step " << step << ": " << done;
+          EXPECT_TRUE(shown == app->Vtl.Picture())
+              << "by step " << step << ", after: " << sinceCompared;
         }
+        sinceCompared.clear();
       }
     }
     // Whatever state the run ended in, the design's text reads back into the same text.
