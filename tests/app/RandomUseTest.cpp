@@ -160,8 +160,7 @@ class RandomUse : public AppFixture {
         break;
       }
       case 2:
-        Press(at.x(), at.y(), Qt::RightButton);
-        Release(at.x(), at.y(), Qt::RightButton);
+        RightClick(at);
         break;
       default:
         Press(at.x(), at.y());
@@ -170,31 +169,35 @@ class RandomUse : public AppFixture {
     }
   }
 
+  void RightClick(QPoint at) {
+    Press(at.x(), at.y(), Qt::RightButton);
+    Release(at.x(), at.y(), Qt::RightButton);
+  }
+
   // While the left button is held on the drawing window the mouse belongs to it: the hand can
   // move, let go, press the other button or reach for a key, and nothing else.
   void HeldStep() {
     const QPoint at = SomewhereOnCanvas();
-    const int how = Pick(6);
-    const char* kinds[] = {"a move", "a move", "a right click", "", "the release", "the release"};
-    done = std::string(kinds[how]) + " with the left button held";
-    switch (how) {
+    switch (Pick(6)) {
       case 0:
       case 1:
         Drag(at.x(), at.y());
+        done = "a move";
         break;
       case 2:
-        Press(at.x(), at.y(), Qt::RightButton);
-        Release(at.x(), at.y(), Qt::RightButton);
+        RightClick(at);
+        done = "a right click";
         break;
       case 3:
         KeyStep();
-        done += " with the left button held";
         break;
       default:
         Release(at.x(), at.y());
         held = false;
+        done = "the release";
         break;
     }
+    done += " with the left button held";
   }
 
   void KeyStep() {
