@@ -1,5 +1,6 @@
 #include "core/format/FieldReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -62,6 +63,32 @@ FieldError ParseWhole(std::string_view field, Int& value) {
   return FieldError::None;
 }
 
+// The power of ten of a decimal that from_chars took whole but could not hold, below zero for
+// a value too small for any type and above for one too large. The exponent is counted only so
+// far that its sign cannot turn.
+long long PowerOfTen(const char* first, const char* last) {
+  const char* c = first + (*first == '-' ? 1 : 0);
+  long long power = -1;
+  bool significant = false;
+  for (; c != last && *c >= '0' && *c <= '9'; ++c) {
+    significant = significant || *c != '0';
+    if (significant) ++power;
+  }
+  if (c != last && *c == '.') {
+    for (++c; c != last && *c >= '0' && *c <= '9'; ++c) {
+      if (!significant && *c == '0') --power;
+      significant = significant || *c != '0';
+    }
+  }
+  if (c == last) return power;
+  ++c;  // the letter E
+  const bool negative = *c == '-';
+  if (*c == '-' || *c == '+') ++c;
+  long long exponent = 0;
+  for (; c != last; ++c) exponent = std::min(exponent * 10 + (*c - '0'), 1LL << 40);
+  return power + (negative ? -exponent : exponent);
+}
+
 FieldError ParseFloat(std::string_view field, float& value) {
   const char* first = field.data();
   const char* last = first + field.size();
@@ -69,11 +96,15 @@ FieldError ParseFloat(std::string_view field, float& value) {
   float single;
   FieldError error = ParseDecimal(first, last, single);
   if (error == FieldError::DoesNotFit) {
-    // Out of range is also said of values too small for a float: those read as the nearest.
+    // Out of range is also said of values too small for a float: those read as the nearest,
+    // which below a double's range too is zero.
     double real;
-    if (ParseDecimal(first, last, real) == FieldError::None &&
-        std::fabs(real) < std::numeric_limits<float>::min()) {
+    const FieldError wide = ParseDecimal(first, last, real);
+    if (wide == FieldError::None && std::fabs(real) < std::numeric_limits<float>::min()) {
       single = static_cast<float>(real);
+      error = FieldError::None;
+    } else if (wide == FieldError::DoesNotFit && PowerOfTen(first, last) < 0) {
+      single = *first == '-' ? -0.f : 0.f;
       error = FieldError::None;
     }
   }

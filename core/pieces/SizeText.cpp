@@ -1,9 +1,10 @@
 #include "core/pieces/SizeText.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include "core/format/FieldReader.h"
 
 namespace vortalis {
 
@@ -50,10 +51,15 @@ bool ReadSizeText(const std::string& text, float& size) {
   for (char& c : number) {
     if (c == ',') c = '.';
   }
+  // Read as a design file's number is read, so that a size too small for a float is the nearest
+  // one, as it is in a file; and it must be the only number.
+  FieldReader field(number);
   float value = 0;
-  const char* end = number.data() + number.size();
-  const auto [stop, error] = std::from_chars(number.data(), end, value);
-  if (error != std::errc() || stop != end || !std::isfinite(value)) return false;
+  float more = 0;
+  if (!field.ReadFloat(value) || field.ReadFloat(more) ||
+      field.LastError() != FieldError::EndOfText) {
+    return false;
+  }
   size = value;
   return true;
 }

@@ -65,6 +65,15 @@ const ReadCase kCases[] = {
           kSampleDesignLines + " 1  0  2  .25  2 \r\n 1e-60  0  4  16711680  0  0 \r\n" +
               " 120.5 -60  4  16711680  0  0 \r\n",
           kSampleText, 1),
+    Reads("a position and a scale below even a double's range read as zero",
+          kSampleDesignLines + " 1  0  2  .25  2 \r\n ." + std::string(400, '0') +
+              "1  -0E-99999999999999999999  4  16711680  0  0 \r\n" +
+              " 120.5 -60  4  16711680  0  0 \r\n",
+          kSampleText, 1),
+    Reads("a piece scaled by less than a double can hold keeps its place",
+          kSampleDesignLines + " 1  0  2  1E-400  2 \r\n 0  0  4  16711680  0  0 \r\n" +
+              " 120.5 -60  4  16711680  0  0 \r\n",
+          kSampleDesignLines + " 1  0  2  0  2 \r\n" + kSamplePieceLines.substr(19), 1),
     Reads("trailing blank lines and stray spaces", kSampleText + "\r\n\r\n   \r\n  ", kSampleText,
           1),
     Reads("a cut-short last layer header", kSampleText + " 2  1  1 ", kSampleText, 1),

@@ -51,6 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{" .25 ", true, 0.25f, kUntouched16, kUntouched32},
                       FieldCase{"-.5", true, -0.5f, kUntouched16, kUntouched32},
                       FieldCase{"40000 ", true, 40000, kUntouched16, 40000},
+                      FieldCase{"1E-60", true, 0, kUntouched16, kUntouched32},
+                      FieldCase{"-25E-401", true, -0.f, kUntouched16, kUntouched32},
+                      FieldCase{"1E-99999999999999999999", true, 0, kUntouched16, kUntouched32},
+                      FieldCase{"1E39", false, 0, kUntouched16, kUntouched32},
+                      FieldCase{"0.0001E+400", false, 0, kUntouched16, kUntouched32},
                       FieldCase{"inf", false, 0, kUntouched16, kUntouched32},
                       FieldCase{"-", false, 0, kUntouched16, kUntouched32},
                       FieldCase{"1.5.", false, 0, kUntouched16, kUntouched32}));

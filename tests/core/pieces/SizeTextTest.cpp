@@ -46,7 +46,7 @@ TEST(ReadSizeText, TakesANumberLenientlyAndNothingElse) {
       {"+2", true, 2.0f},  {"-0.5", true, -0.5f},   {"1e-1", true, 0.1f}, {"1,5", true, 1.5f},
       {"0.3", true, 0.3f}, {"", false, 0},          {"   ", false, 0},    {"big", false, 0},
       {"1.5x", false, 0},  {"1 5", false, 0},       {"+-1", false, 0},    {"1e39", false, 0},
-      {"inf", false, 0},   {"nan", false, 0},       {"-", false, 0},
+      {"inf", false, 0},   {"nan", false, 0},       {"-", false, 0},      {"1e-400", true, 0},
   };
   for (const Read& c : cases) {
     float size = 42;
