@@ -66,6 +66,8 @@ void OnShortcut(App& app, Shortcut shortcut, std::function<void()> panelCommand,
     } else {
       panelCommand();
     }
+    // A question or dialog the key opened while a point was dragged took the button's release.
+    a->Vtl.ReleaseButtonTakenByModalWindow();
   });
 }
 

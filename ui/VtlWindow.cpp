@@ -1,6 +1,7 @@
 #include "ui/VtlWindow.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -356,20 +357,39 @@ bool VtlWindow::event(QEvent* event) {
       AdoptImage(size())) {
     emit resized();
   }
+  if (event->type() == QEvent::WindowBlocked && leftHeldAt_) releaseTaken_ = true;
   return QWidget::event(event);
 }
 
+void VtlWindow::ReleaseButtonTakenByModalWindow() {
+  if (!releaseTaken_ || !leftHeldAt_) return;
+  const QPointF at = *leftHeldAt_;
+  leftHeldAt_.reset();
+  releaseTaken_ = false;
+  emit mouseReleased(ButtonCode(Qt::LeftButton), ShiftCodeOf(QGuiApplication::keyboardModifiers()),
+                     UnitsX(at.x()), UnitsY(at.y()));
+}
+
 void VtlWindow::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    leftHeldAt_ = event->position();
+    releaseTaken_ = false;
+  }
   emit mousePressed(ButtonCode(event->button()), ShiftCodeOf(event->modifiers()),
                     UnitsX(event->position().x()), UnitsY(event->position().y()));
 }
 
 void VtlWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (leftHeldAt_ && (event->buttons() & Qt::LeftButton)) leftHeldAt_ = event->position();
   emit mouseMoved(ButtonsCode(event->buttons()), ShiftCodeOf(event->modifiers()),
                   UnitsX(event->position().x()), UnitsY(event->position().y()));
 }
 
 void VtlWindow::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    leftHeldAt_.reset();
+    releaseTaken_ = false;
+  }
   emit mouseReleased(ButtonCode(event->button()), ShiftCodeOf(event->modifiers()),
                      UnitsX(event->position().x()), UnitsY(event->position().y()));
 }

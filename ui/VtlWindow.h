@@ -6,8 +6,11 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QPointF>
 #include <QRect>
 #include <QWidget>
+#include <limits>
+#include <optional>
 
 #include "core/PixelImage.h"
 #include "core/PixelSurface.h"
@@ -45,6 +48,11 @@ class VtlWindow : public QWidget, public DrawingSurface {
   void SetBackgroundColor(Color color);
   // False while the window is larger than the memory held a picture for (it is going back).
   bool HasPictureForItsSize() const { return imageSize_ == size(); }
+
+  // A window opened modally while the left button was held here takes the button's release: the
+  // window never sees it. This reports the release, where the mouse last was, once the command
+  // that opened the modal window is over (so that it cannot land in the middle of it).
+  void ReleaseButtonTakenByModalWindow();
 
   // Window units of a position in the window's own pixels (the centre of the device pixel there).
   float UnitsX(double px) const;
@@ -99,6 +107,9 @@ class VtlWindow : public QWidget, public DrawingSurface {
   QImage frame_;
   PixelSurface surface_;
   QSize imageSize_{0, 0};  // the client area the image was made for
+  // Where the left button went down or last moved while held here; empty while it is up.
+  std::optional<QPointF> leftHeldAt_;
+  bool releaseTaken_ = false;  // a modal window opened while the left button was held
   QElapsedTimer sinceRepaint_;
   bool drawnSinceRepaint_ = false;
   // The box where preview lines changed since the last request to paint, in image pixels.

@@ -1,0 +1,128 @@
+// A key that opens a question or a dialog while the mouse is placing a point: the window system
+// gives the button's release to the modal window, so the drawing window never sees it. The
+// point must still be fixed where the mouse left it and be drawn for good.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+#include <functional>
+#include <memory>
+#include <ostream>
+
+#include "app/App.h"
+#include "core/PixelBuffer.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/ScriptedServices.h"
+
+namespace vortalis {
+namespace {
+
+// A real modal window stands for each message and file dialog while it is open, and the button
+// is let go while it is there; then the scripted answer is given.
+class ModalServices : public ScriptedServices {
+ public:
+  std::function<void()> whileOpen;
+  FileDialogResult RunFileDialog(const FileDialogRequest& request) override {
+    WhileModal();
+    return ScriptedServices::RunFileDialog(request);
+  }
+  MessageAnswer ShowMessage(const std::string& text, const std::string& title,
+                            MessageButtons buttons, const std::string& detail) override {
+    WhileModal();
+    return ScriptedServices::ShowMessage(text, title, buttons, detail);
+  }
+
+ private:
+  void WhileModal() {
+    QWidget window;
+    window.setWindowModality(Qt::ApplicationModal);
+    window.resize(100, 100);
+    window.show();
+    QApplication::processEvents();
+    if (whileOpen) whileOpen();
+    whileOpen = nullptr;
+    QApplication::processEvents();
+    window.hide();
+  }
+};
+
+struct DragCase {
+  const char* label;
+  Qt::Key key;
+  bool asksFirst;  // the design is modified, so a save question comes before anything else
+};
+
+std::ostream& operator<<(std::ostream& out, const DragCase& c) {
+  return out << c.label;
+}
+
+class ModalDuringDragTest : public ::testing::TestWithParam<DragCase> {
+ protected:
+  void SetUp() override {
+    EnsureApplication();
+    app = std::make_unique<App>(services);
+    ConnectWindows(*app);
+    Main(*app, "");
+    QApplication::processEvents();
+    // A white pen on the black ground, one part.
+    QTest::mouseClick(&app->Colors, Qt::LeftButton, Qt::NoModifier, QPoint(242, 167));
+    app->Status.Repeats->setValue(-1);
+    QTest::mouseClick(app->Status.Swastika, Qt::LeftButton);
+    app->Vtl.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app->Vtl));
+  }
+  void TearDown() override { app.reset(); }
+
+  // Through the window, as the window system delivers them, so that a modal window blocks them.
+  void Press(QPoint p) {
+    QTest::mousePress(app->Vtl.windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
+  }
+  void Move(QPoint p) { QTest::mouseMove(app->Vtl.windowHandle(), p); }
+  void Release(QPoint p) {
+    QTest::mouseRelease(app->Vtl.windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
+  }
+  bool Lit(QPoint p) { return app->Vtl.Picture().pixel(p) != ToPixel(app->store.BackgroundColor); }
+
+  ModalServices services;
+  std::unique_ptr<App> app;
+};
+
+TEST_P(ModalDuringDragTest, TheDraggedPointIsFixedWhereTheMouseLeftIt) {
+  const DragCase& c = GetParam();
+  const QPoint a(100, 100), b(250, 100), c2(250, 250);
+  Press(a);
+  Release(a);
+  ASSERT_EQ(app->store.CurrentPoint, 1);
+  Press(QPoint(200, 200));
+  Move(b);
+  ASSERT_TRUE(app->store.Placing);
+
+  // Each question and dialog is answered Cancel, after the button was let go over it.
+  services.whileOpen = [&] { Release(b); };
+  if (c.asksFirst) services.messageAnswers.push_back(MessageAnswer::Cancel);
+  QTest::keyClick(&app->Vtl, c.key, Qt::ControlModifier);
+  QApplication::processEvents();
+  ASSERT_TRUE(services.messages.size() + services.dialogs.size() == 1) << "nothing was asked";
+  ASSERT_EQ(app->store.CurrentPoint, 2) << "Cancel keeps the design";
+  EXPECT_FALSE(app->store.Placing) << "the point is still being placed with no button held";
+  EXPECT_TRUE(Lit(QPoint(175, 100))) << "the line to the dragged point is not drawn for good";
+
+  Press(c2);
+  Release(c2);
+  EXPECT_EQ(app->store.CurrentPoint, 3);
+  EXPECT_TRUE(Lit(QPoint(175, 100))) << "the line to the dragged point is missing";
+  EXPECT_TRUE(Lit(QPoint(250, 175)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ModalDuringDragTest,
+                         ::testing::Values(DragCase{"Load", Qt::Key_O, false},
+                                           DragCase{"SaveNeverSaved", Qt::Key_S, false},
+                                           DragCase{"SaveBmp", Qt::Key_E, false},
+                                           DragCase{"Clear", Qt::Key_N, true},
+                                           DragCase{"Exit", Qt::Key_Q, true}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace vortalis
