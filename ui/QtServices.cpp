@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
@@ -87,6 +88,8 @@ MessageAnswer QtServices::ShowMessage(const std::string& text, const std::string
     box.setIcon(QMessageBox::Question);
     box.setEscapeButton(QMessageBox::Cancel);
   }
+  // The texts carry file names, which may look like markup ("<b>rose.vtl"): shown as they are.
+  for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   switch (box.exec()) {
     case QMessageBox::Ok:
       return MessageAnswer::Ok;

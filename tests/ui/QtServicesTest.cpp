@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "tests/support/AppFixture.h"
 #include "ui/QtServices.h"
@@ -99,6 +101,26 @@ TEST_F(QtServicesTest, TheMessageShowsTheSystemsReasonUnderItsText) {
   EXPECT_EQ(text, "This file cannot be accessed or created with the name given.");
   EXPECT_EQ(informative, "/designs/rose.vtl: is read-only");
   EXPECT_EQ(title, "Vortalis Save Vortalis File");
+}
+
+TEST_F(QtServicesTest, FileNamesThatLookLikeMarkupAreShownAsTheyAre) {
+  QtServices services;
+  const QString question = "Do you want to save this version of the file <b>rose<br>?";
+  const QString detail = "<a href=\"https://example.com\">/designs/x.vtl</a>: is read-only";
+  std::vector<std::string> plain, formatted;
+  WhenShown<QMessageBox>([&](QMessageBox* box) {
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+      if (label->text().isEmpty()) continue;
+      (label->textFormat() == Qt::PlainText ? plain : formatted)
+          .push_back(label->text().toStdString());
+    }
+    box->button(QMessageBox::Cancel)->click();
+  });
+  services.ShowMessage(question.toStdString(), "Vortalis: Exit", MessageButtons::YesNoCancel,
+                       detail.toStdString());
+
+  EXPECT_EQ(plain, (std::vector<std::string>{question.toStdString(), detail.toStdString()}));
+  EXPECT_TRUE(formatted.empty()) << formatted.front();
 }
 
 TEST_F(QtServicesTest, AnOpenDialogTakesOnlyAFileThatIsThere) {
