@@ -1,6 +1,8 @@
 // The command-line open: finding the file the user named, then reading it.
 #include "files/CommandLineOpen.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
@@ -33,10 +35,40 @@ QString NamedDesignFile(const QString& name) {
   return name;
 }
 
+bool IsFile(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool Exists(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first, second;
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// A name in an older encoding than UTF-8 cannot pass through Qt's strings unchanged, so it is
+// looked for byte for byte: as given, then with ".vtl" added.
+std::string NamedDesignFileInBytes(const std::string& name) {
+  const std::string withExtension = name + ".vtl";
+  return !IsFile(name) && IsFile(withExtension) ? withExtension : name;
+}
+
 }  // namespace
 
 std::string CommandLineDesignPath(const std::string& commandLine) {
-  return QDir::cleanPath(NamedDesignFile(QString::fromStdString(commandLine))).toStdString();
+  const QString name = QString::fromStdString(commandLine);
+  if (name.toStdString() != commandLine) return NamedDesignFileInBytes(commandLine);
+  const std::string found = NamedDesignFile(name).toStdString();
+  const std::string clean = QDir::cleanPath(QString::fromStdString(found)).toStdString();
+  // Taking out "a/.." as text is not what the system does when a is a link to a folder: the
+  // cleaned name is kept only where it leads to the very file the name found, or to nothing.
+  const bool sameFile = SameFile(clean, found) || (!Exists(clean) && !Exists(found));
+  return sameFile ? clean : found;
 }
 
 void OpenFromCommandLine(App& app, const std::string& commandLine, DesignReadAhead* readAhead) {

@@ -1,0 +1,88 @@
+// Starting on a name whose file only the system can find as named: through a link to a folder
+// and back up, or spelt in an older encoding than UTF-8. The file the name leads to is the one
+// read, and the one a save at the end writes; no other file is touched.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <cstdio>
+#include <string>
+
+#include "tests/files/FileCommandsFixture.h"
+
+namespace vortalis {
+namespace {
+
+class CommandLineFileTest : public FileCommandsFixture {
+ protected:
+  // Byte for byte, for names Qt's strings cannot hold.
+  static void WriteBytes(const std::string& path, int points) {
+    std::string text(" ");
+    text += std::to_string(points);
+    text += "  0 \r\n";
+    for (int i = 1; i <= points; ++i) {
+      text += ' ';
+      text += std::to_string(40 * i);
+      text += " -25  8  255  0 -1 \r\n";
+    }
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), file), text.size());
+    std::fclose(file);
+  }
+  static int HeaderCountOf(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return -1;
+    int count = -1;
+    if (std::fscanf(file, "%d", &count) != 1) count = -1;
+    std::fclose(file);
+    return count;
+  }
+  // Adds a point and ends the program, answering Yes to the save question.
+  void DrawAndSaveAtExit() {
+    Draw(1);
+    services.messageAnswers.push_back(MessageAnswer::Yes);
+    app->Vtl.close();
+    ASSERT_TRUE(services.dialogs.empty()) << "the save asked for a name";
+  }
+};
+
+TEST_F(CommandLineFileTest, ANameThroughALinkToAFolderAndBackUp) {
+  const std::string meant = WriteDesign("real/rose.vtl", 5);
+  const std::string other =
+      WriteDesign("rose.vtl", 2);  // where the same text without "link/.." leads
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Path("real/inner"))));
+  ASSERT_TRUE(QFile::link(QString::fromStdString(Path("real/inner")),
+                          QString::fromStdString(Path("link"))));
+  for (const char* typed : {"link/../rose.vtl", "link/../rose"}) {
+    SCOPED_TRACE(typed);
+    services = ScriptedServices();
+    ASSERT_EQ(HeaderCountOf(Path("link/../rose.vtl")), 5) << "the system's own reading";
+    Start(Path(typed));
+    EXPECT_EQ(store().CurrentPoint, 5) << "opened " << store().LoadPath;
+    DrawAndSaveAtExit();
+    EXPECT_EQ(HeaderCount(meant), 6) << "saved to " << store().SavePath;
+    EXPECT_EQ(HeaderCount(other), 2) << "a file never named was written";
+    WriteDesign("real/rose.vtl", 5);
+  }
+}
+
+TEST_F(CommandLineFileTest, ANameInAnOlderEncoding) {
+  const std::string folder = dir.path().toStdString();
+  const std::string named = folder + "/caf\xe9.vtl";  // Latin-1
+  WriteBytes(named, 3);
+  for (const std::string& typed : {named, folder + "/caf\xe9"}) {
+    SCOPED_TRACE(typed);
+    services = ScriptedServices();
+    Start(typed);
+    EXPECT_TRUE(services.messages.empty()) << services.messages.front().title;
+    EXPECT_EQ(store().CurrentPoint, 3);
+    EXPECT_EQ(store().LoadPath, named);
+    DrawAndSaveAtExit();
+    EXPECT_EQ(HeaderCountOf(named), 4);
+    WriteBytes(named, 3);
+  }
+  std::remove(named.c_str());  // the scratch folder cannot remove a name Qt cannot spell
+}
+
+}  // namespace
+}  // namespace vortalis
