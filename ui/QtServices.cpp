@@ -36,12 +36,15 @@ QList<NameFilter> NameFilters(const std::string& filter) {
   return filters;
 }
 
-// Waits until a modal window is hidden.
+// Waits until a modal window is hidden. A window minimised is told it is hidden too, but it is
+// still shown, and still modal: the wait goes on.
 class HideWatcher : public QObject {
  public:
   explicit HideWatcher(QEventLoop& loop) : loop_(loop) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Hide) loop_.quit();
+    if (event->type() == QEvent::Hide && !static_cast<QWidget*>(watched)->isVisible()) {
+      loop_.quit();
+    }
     return QObject::eventFilter(watched, event);
   }
 

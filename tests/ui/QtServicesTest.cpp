@@ -103,6 +103,26 @@ TEST_F(QtServicesTest, TheMessageShowsTheSystemsReasonUnderItsText) {
   EXPECT_EQ(title, "Vortalis Save Vortalis File");
 }
 
+// A window minimised is still shown, and still modal: the caller waits on until it is hidden.
+TEST_F(QtServicesTest, AModalWindowIsWaitedForUntilItIsHiddenNotMinimised) {
+  QtServices services;
+  QWidget window;
+  window.resize(200, 100);
+  bool minimised = false, hidden = false;
+  QTimer::singleShot(0, &window, [&] {
+    window.showMinimized();
+    minimised = true;
+  });
+  QTimer::singleShot(300, &window, [&] {
+    hidden = true;
+    window.hide();
+  });
+  services.ShowModal(window);
+  EXPECT_TRUE(minimised);
+  EXPECT_TRUE(hidden) << "the caller went on while the window was still shown";
+  EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(QtServicesTest, FileNamesThatLookLikeMarkupAreShownAsTheyAre) {
   QtServices services;
   const QString question = "Do you want to save this version of the file <b>rose<br>?";
