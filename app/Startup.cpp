@@ -34,11 +34,12 @@ void Main(App& app, const std::string& commandLine, DesignReadAhead* readAhead) 
   app.Status.show();
 
   // A named design opens, after the offer of what a crash left of that same file. Without one,
-  // whatever crashed copies left is offered first, and otherwise the About window greets the
-  // user; start-up waits until it is closed.
+  // whatever crashed copies left is offered first, and then the About window greets the user,
+  // whatever the answer was; start-up waits until it is closed.
   if (!commandLine.empty()) {
     OpenFromCommandLine(app, commandLine, readAhead);
-  } else if (!OfferRecovery(app)) {
+  } else {
+    OfferRecovery(app);
     ShowAbout(app);
   }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Recovery.h"
 #include "tests/support/AppFixture.h"
 
 namespace vortalis {
@@ -29,6 +30,28 @@ TEST_F(DialogsStartupTest, StartingWithoutAFileShowsAboutOverTheReadyWindows) {
   for (QWidget* w : std::initializer_list<QWidget*>{&app->HelpForm, &app->AdvHelp, &app->CompHelp,
                                                     &app->ResizeVtl}) {
     EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+  }
+}
+
+// What a crash left is offered first; the greeting follows whatever the answer.
+TEST_F(DialogsStartupTest, StartingWithoutAFileShowsAboutAfterTheRecoveryOffer) {
+  for (const MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No}) {
+    services = ScriptedServices();
+    Start();
+    store().PenColor = 0xFFFFFF;
+    for (int i = 0; i < 3; ++i) PlacePointAt(60 + 40 * i, 100 + 17 * i);
+    app.reset();  // ends as a crash ends it, without the clean exit
+
+    services = ScriptedServices();
+    services.messageAnswers = {answer};
+    bool asked = false;
+    services.modalActions.push_back([&](QWidget&) { asked = !services.messages.empty(); });
+    Start();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, kRecoveryQuestion);
+    EXPECT_EQ(store().CurrentPoint, answer == MessageAnswer::Yes ? 3 : 0);
+    EXPECT_EQ(services.modalWindows, std::vector<std::string>{"About"});
+    EXPECT_TRUE(asked) << "About came before the offer";
   }
 }
 
