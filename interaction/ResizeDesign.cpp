@@ -54,12 +54,14 @@ void ApplyResize(App& app) {
   const int width = AcceptedSide(TypedNumber(app.ResizeVtl.VtlWidth), vtl.minimumWidth(),
                                  LargestSide(vtl, vtl.maximumWidth()));
   if (width >= 0) vtl.resize(width, vtl.height());
-  const int height = width < 0
+  // A width the memory held no picture for is refused as it is: the height is not tried with it.
+  const bool widthTaken = width >= 0 && vtl.HasPictureForItsSize();
+  const int height = !widthTaken
                          ? -1
                          : AcceptedSide(TypedNumber(app.ResizeVtl.VtlHeight), vtl.minimumHeight(),
                                         LargestSide(vtl, vtl.maximumHeight()));
   if (height >= 0) vtl.resize(vtl.width(), height);
-  if (width < 0 || height < 0 || !vtl.HasPictureForItsSize()) {
+  if (!widthTaken || height < 0 || !vtl.HasPictureForItsSize()) {
     // A size the memory held no picture for was refused with a beep already.
     if (vtl.HasPictureForItsSize()) app.services.Beep();
     vtl.resize(before.width(), vtl.height());

@@ -131,31 +131,48 @@ TEST_F(ResizeDesignTest, RefusedSizesBeepAndBringThePreviousSizeBack) {
 }
 
 #if !defined(__SANITIZE_ADDRESS__)  // the sanitizers reserve terabytes of address space
-// 16384 by 16384 is a size the dialog takes, but its picture needs 1 GiB: where the memory is not
-// there, it is refused like any other size, and the design and its picture stay as they were.
+// 16384 pixels a side is a size the dialog takes, but its picture may need more than the memory
+// there is: then it is refused like any other size, with one beep, and the design and its
+// picture stay as they were. The width is set first: when its picture is refused the height is
+// not tried with it.
 TEST_F(ResizeDesignTest, ASizeThePictureHasNoMemoryForIsRefusedToo) {
-  ResizeWith("300", "320");
-  for (const auto& [x, y] : {std::pair{100, 120}, std::pair{200, 90}, std::pair{150, 250}}) {
-    PlacePointAt(x, y);
+  struct Case {
+    QSize before;
+    const char *width, *height;
+  };
+  for (const Case& c : {Case{{300, 320}, "16384", "16384"}, Case{{300, 5000}, "16384", "4000"},
+                        Case{{300, 8000}, "16384", "1000"}}) {
+    const QString trace = QString("%1 by %2 to %3 by %4")
+                              .arg(c.before.width())
+                              .arg(c.before.height())
+                              .arg(c.width)
+                              .arg(c.height);
+    SCOPED_TRACE(trace.toStdString());
+    ResizeWith(QString::number(c.before.width()), QString::number(c.before.height()));
+    ASSERT_EQ(ClientSize(), c.before);
+    for (const auto& [x, y] : {std::pair{100, 120}, std::pair{200, 90}, std::pair{150, 250}}) {
+      PlacePointAt(x, y);
+    }
+    QApplication::processEvents();
+    const QImage before = app->Vtl.Picture().copy();
+    const int beeps = services.beeps;
+    const int points = store().CurrentPoint;
+
+    rlimit unlimited{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &unlimited), 0);
+    const rlimit tight{AddressSpaceInUse() + (rlim_t{256} << 20), unlimited.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+    ResizeWith(c.width, c.height);
+    QApplication::processEvents();
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &unlimited), 0);
+
+    EXPECT_EQ(ClientSize(), c.before);
+    EXPECT_TRUE(app->Vtl.HasPictureForItsSize());
+    EXPECT_EQ(services.beeps, beeps + 1);
+    EXPECT_TRUE(hiddenByButton);
+    EXPECT_EQ(store().CurrentPoint, points);
+    EXPECT_TRUE(app->Vtl.Picture() == before) << "the picture changed";
   }
-  QApplication::processEvents();
-  const QImage before = app->Vtl.Picture().copy();
-  const int beeps = services.beeps;
-
-  rlimit unlimited{};
-  ASSERT_EQ(getrlimit(RLIMIT_AS, &unlimited), 0);
-  const rlimit tight{AddressSpaceInUse() + (rlim_t{256} << 20), unlimited.rlim_max};
-  ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
-  ResizeWith("16384", "16384");
-  QApplication::processEvents();
-  ASSERT_EQ(setrlimit(RLIMIT_AS, &unlimited), 0);
-
-  EXPECT_EQ(ClientSize(), QSize(300, 320));
-  EXPECT_TRUE(app->Vtl.HasPictureForItsSize());
-  EXPECT_EQ(services.beeps, beeps + 1);
-  EXPECT_TRUE(hiddenByButton);
-  EXPECT_EQ(store().CurrentPoint, 3);
-  EXPECT_TRUE(app->Vtl.Picture() == before) << "the picture changed";
 }
 #endif
 
