@@ -55,10 +55,11 @@ void ColorsWindow::paintEvent(QPaintEvent* event) {
 }
 
 void ColorsWindow::mousePressEvent(QMouseEvent* event) {
-  // Twips of the centre of the pixel pressed.
+  // Twips of the centre of the pixel pressed; a position between whole pixels, as a screen of
+  // several device pixels to the pixel gives, lies in the pixel it is shown in.
   emit mousePressed(ButtonCode(event->button()), ShiftCodeOf(event->modifiers()),
-                    (event->position().x() + 0.5) * kTwipsPerPixel,
-                    (event->position().y() + 0.5) * kTwipsPerPixel);
+                    (std::floor(event->position().x()) + 0.5) * kTwipsPerPixel,
+                    (std::floor(event->position().y()) + 0.5) * kTwipsPerPixel);
 }
 
 void ColorsWindow::keyPressEvent(QKeyEvent* event) {

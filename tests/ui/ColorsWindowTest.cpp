@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
+#include <cmath>
 #include <ostream>
 #include <set>
 
@@ -76,6 +79,35 @@ TEST_F(ColorPickTest, CellsCoverThePictureWithoutGaps) {
     for (int x = 0; x < 245; ++x) {
       ASSERT_TRUE(cells.count(FromPixel(picture.pixel(x, y)))) << x << ", " << y;
     }
+  }
+}
+
+// Screens of two device pixels to the pixel, and fractional scales, report positions between
+// whole pixels: the colour picked is still the one shown under the pointer.
+TEST_F(ColorPickTest, PicksTheColourShownUnderAPointerBetweenWholePixels) {
+  Start();
+  struct Case {
+    const char* where;
+    QPointF at;
+  };
+  // Pixel 4 is the last of the first column of cells, pixel 244 the last of the picture's
+  // right-hand column, row 171 the last of the grey row.
+  const Case cases[] = {
+      {"right half of the top-left cell's last pixel", {4.5, 1.0}},
+      {"right half of the last grey cell's last pixel", {244.5, 170.0}},
+      {"lower half of the grey row's last pixel row", {100.0, 171.5}},
+  };
+  const QImage& picture = app->Colors.Picture();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    store().PenColor = 0x030201;
+    const Color shown = FromPixel(picture.pixel(static_cast<int>(std::floor(c.at.x())),
+                                                static_cast<int>(std::floor(c.at.y()))));
+    QMouseEvent press(QEvent::MouseButtonPress, c.at, app->Colors.mapToGlobal(c.at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&app->Colors, &press);
+    EXPECT_EQ(store().PenColor, shown);
+    EXPECT_EQ(app->Status.ShowColor->ShownColor(), shown);
   }
 }
 
