@@ -16,6 +16,7 @@
 #include "files/FileErrors.h"
 #include "files/FileNames.h"
 #include "files/WholeFile.h"
+#include "ui/QtText.h"
 
 namespace vortalis {
 
@@ -102,7 +103,7 @@ void LoadPiece(App& app) {
     if (replacing) RedrawTo(app, s.CurrentPoint);
     return;
   }
-  window.setWindowTitle(QString::fromStdString("Composite: " + title));
+  window.setWindowTitle(CaptionText("Composite: " + title));
   if (replacing) {
     RedrawTo(app, s.CurrentPoint);
   } else {

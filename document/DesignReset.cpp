@@ -5,11 +5,12 @@
 #include "app/App.h"
 #include "document/Canvas.h"
 #include "document/PlacementMode.h"
+#include "ui/QtText.h"
 
 namespace vortalis {
 
 void ShowDesignCaption(App& app, const std::string& name) {
-  app.Vtl.setWindowTitle(QString::fromStdString("Vortalian Design: " + name));
+  app.Vtl.setWindowTitle(CaptionText("Vortalian Design: " + name));
 }
 
 void ResetToEmptyDesign(App& app) {
