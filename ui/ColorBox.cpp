@@ -21,9 +21,18 @@ Color ColorBox::ShownColor() const {
   return FromPixel(palette().color(QPalette::Window).rgb());
 }
 
+// A click as a button takes it: pressed here and let go here; let go elsewhere, it is called off.
 void ColorBox::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) emit clicked();
+  if (event->button() == Qt::LeftButton) pressed_ = true;
   QLabel::mousePressEvent(event);
+}
+
+void ColorBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && pressed_) {
+    pressed_ = false;
+    if (rect().contains(event->position().toPoint())) emit clicked();
+  }
+  QLabel::mouseReleaseEvent(event);
 }
 
 }  // namespace vortalis

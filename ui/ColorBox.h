@@ -20,6 +20,10 @@ class ColorBox : public QLabel {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool pressed_ = false;  // the left button went down here and is not up yet
 };
 
 }  // namespace vortalis

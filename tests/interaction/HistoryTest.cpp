@@ -146,6 +146,21 @@ TEST_F(HistoryTest, ConnectPointsActsOnTheCurrentPointFromTheSecondOn) {
   EXPECT_EQ(store().NoConnect[0][2], kFalse);
 }
 
+// The Back box takes a click as a button does: let go outside it, the press is called off.
+TEST_F(HistoryTest, BackgroundChangesOnAClickNotOnAPress) {
+  PickColorAt(1, 1);
+  const Color picked = store().PenColor;
+  ASSERT_NE(picked, store().BackgroundColor);
+  ColorBox* back = app->Status.Background;
+  QTest::mousePress(back, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(store().BackgroundColor, 0) << "changed on the press alone";
+  QTest::mouseRelease(back, Qt::LeftButton, Qt::NoModifier, QPoint(back->width() + 20, 5));
+  EXPECT_EQ(store().BackgroundColor, 0) << "changed though the button was let go elsewhere";
+  QTest::mousePress(back, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  QTest::mouseRelease(back, Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+  EXPECT_EQ(store().BackgroundColor, picked);
+}
+
 TEST_F(HistoryTest, BackgroundRedrawsTheDesignOnThePickedColour) {
   PlaceMixedDesign(*app);
   const QImage onBlack = Snapshot();
