@@ -3,7 +3,9 @@
 // drawing.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/DesignStore.h"
 #include "core/DrawingSurface.h"
@@ -77,6 +79,19 @@ struct PointStroke {
                       parts,
                       mirrored,
                       dot};
+  }
+  // Whether every copy, drawn so, lies within what a float holds, with room to spare: none is
+  // farther from the origin than the point or its predecessor, scaled. False for NaN too. In
+  // squares, so that the check costs next to nothing beside the copies' sines and cosines.
+  bool CopiesWithinFloats(const DesignStore& store, float originX, float originY,
+                          float scale) const {
+    const double farthest =
+        std::max(double{xc} * xc + double{yc} * yc, double{xp} * xp + double{yp} * yp) *
+        (double{scale} * scale);
+    const double room = std::numeric_limits<float>::max() / 2.0 -
+                        std::max(std::fabs(originX), std::fabs(originY)) -
+                        std::max(std::fabs(store.CentreX), std::fabs(store.CentreY));
+    return room > 0 && farthest < room * room;
   }
 };
 

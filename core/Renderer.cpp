@@ -151,7 +151,9 @@ DrawResult Renderer::DrawPointCopies(int layer, float angle, float scale, float 
   const int parts = stroke.parts;
   const Color color = stroke.color;
   const bool mirrored = stroke.mirrored, dot = stroke.dot;
-  if (parts == 0) {
+  // No parts make the step between copies a division by zero; copies farther out than a float
+  // reaches cannot be worked out at all. Either way the point fails, and nothing of it is drawn.
+  if (parts == 0 || !stroke.CopiesWithinFloats(store_, originX, originY, scale)) {
     if (onPointFailed_) onPointFailed_();
     return DrawResult::Failed;
   }

@@ -275,6 +275,37 @@ TEST_F(RendererTest, ZeroPartsAbandonsThatPointOnly) {
   EXPECT_EQ(surface.refreshes, 3);
 }
 
+// A file may put a point farther out than a float reaches once it is turned, or a piece may be
+// scaled out so far: the strokes to and from that point fail as one of no parts does, and the
+// rest is drawn.
+TEST_F(RendererTest, APointTooFarOutForAFloatAbandonsItsStrokesOnly) {
+  for (const StrokeDelivery delivery : {StrokeDelivery::OneByOne, StrokeDelivery::Gathered}) {
+    SCOPED_TRACE(delivery == StrokeDelivery::Gathered ? "gathered" : "one by one");
+    SetPoint(0, 1, 100, 0, 2, kFalse, kRed);
+    SetPoint(0, 2, 3e38f, 3e38f, 4, kFalse, kGreen);
+    SetPoint(0, 3, 300, 0, 3, kFalse, kGreen);  // its stroke starts at the point too far out
+    SetPoint(0, 4, 300, 100, 3, kFalse, kBlue);
+    SetPoint(0, 5, 2e37f, 0, 1, kFalse, kRed);  // itself in reach, but not the piece on it
+    SetPoint(1, 1, 1e30f, 0, 1, kFalse, kGreen);
+    Hang(1, 0, 5, 1e10f);
+    surface.strokes.clear();
+    failures = 0;
+    renderer.SetStrokeDelivery(delivery);
+    renderer.DrawDesign(DrawMode::Final);
+
+    EXPECT_EQ(failures, 3);
+    int red = 0, blue = 0, other = 0;
+    for (const auto& stroke : surface.strokes) {
+      (stroke.color == kRed ? red : stroke.color == kBlue ? blue : other) += 1;
+      EXPECT_TRUE(std::isfinite(stroke.x1) && std::isfinite(stroke.y1) &&
+                  std::isfinite(stroke.x2) && std::isfinite(stroke.y2));
+    }
+    EXPECT_EQ(red, 3);  // point 1's two copies, point 5's one
+    EXPECT_EQ(blue, 3);
+    EXPECT_EQ(other, 0) << "a stroke too far out drew something";
+  }
+}
+
 // Layer `first` hangs on point 1 of layer 0, layer `second` on point 1 of `first`, and `first`
 // again on point 1 of `second`, as only a damaged file can have it. With first = second the
 // layer hangs on itself and takes the second layer's colour.
