@@ -12,7 +12,7 @@ struct ConversionResult {
   bool ok = false;
   std::string failedName;   // the output that could not be written
   std::string error;        // why
-  int pointsLeftOut = 0;    // points the renderer abandoned (a part count of 0)
+  int pointsLeftOut = 0;    // points the renderer abandoned: no parts, or too far out
   bool incomplete = false;  // the stroke budget ran out before the design was drawn
   int framesWritten = 0;
 };

@@ -57,8 +57,9 @@ int Run(int argc, char** argv) {
     return kFileProblem;
   }
   if (result.pointsLeftOut > 0) {
-    Complain(options.design,
-             std::to_string(result.pointsLeftOut) + " points left out: their number of parts is 0");
+    const int n = result.pointsLeftOut;
+    Complain(options.design, std::to_string(n) + (n == 1 ? " point" : " points") +
+                                 " left out: no parts, or too far out to draw");
   }
   if (result.incomplete) {
     Complain(options.design, kTooComplexMessage);

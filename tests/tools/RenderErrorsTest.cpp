@@ -112,8 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"LargerThan64MiB", Input::Huge, {}, "is larger than 64 MiB"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Bytes that carry no design are forgiven, and a complete layer header holding a number too
-// large for its field ends the design with one line naming it: the run goes on, status 0.
+// Bytes that carry no design are forgiven, a complete layer header holding a number too large
+// for its field ends the design with one line naming it, and points that cannot be drawn are
+// left out with one line counting them: the run goes on, status 0.
 struct ForgivenCase {
   const char* name;
   QByteArray text;
@@ -148,6 +149,14 @@ TEST_P(ForgivenDesignTest, DrawsTheDesignItHoldsAndSaysWhatWasLeftOut) {
 
 const QByteArray kMisfitLine7 = QByteArray("line 7: ") + kMisfitHeaderText;
 
+// The sample's two points, then `extra` points and the sample's piece on point 2.
+QByteArray SampleWithPoints(int extra, const QByteArray& lines) {
+  QByteArray text = SampleDesign();
+  text.replace(0, 2, " " + QByteArray::number(2 + extra));
+  const qsizetype piece = text.indexOf(QByteArray::fromStdString(kSamplePieceLines));
+  return text.insert(piece, lines);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ForgivenDesignTest,
     ::testing::Values(
@@ -161,7 +170,13 @@ INSTANTIATE_TEST_SUITE_P(
         ForgivenCase{"ScaleBeyondAFloat",
                      SampleDesign() + " 2  1  1  1e39  1 \r\n 0  0  4  255  0  0 \r\n",
                      kMisfitLine7.constData()},
-        ForgivenCase{"MisfitHeaderCutShort", SampleDesign() + " 2  1  99999 ", ""}),
+        ForgivenCase{"MisfitHeaderCutShort", SampleDesign() + " 2  1  99999 ", ""},
+        ForgivenCase{"APointOfNoParts", SampleWithPoints(1, " 10  10  0  255  0 -1 \r\n"),
+                     "1 point left out: no parts, or too far out to draw"},
+        ForgivenCase{
+            "AndOneTooFarOut",
+            SampleWithPoints(2, " 10  10  0  255  0 -1 \r\n 3E+38  3E+38  6  255  0 -1 \r\n"),
+            "2 points left out: no parts, or too far out to draw"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The tool run by `process` may hold this many megabytes of address space at most.
