@@ -14,7 +14,7 @@ namespace vortalis {
 
 struct PreviewLine {
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // window units
-  Color color = 0;
+  Color color = 0xE0FFFF;  // pale yellow until first shown, which always gives its own colour
   bool visible = false;
 };
 

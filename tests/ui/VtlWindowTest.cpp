@@ -26,6 +26,14 @@ class VtlWindowTest : public AppFixture {
   }
 };
 
+TEST_F(VtlWindowTest, PreviewLinesStartHiddenInPaleYellow) {
+  Start();
+  for (int i = 1; i <= kPreviewLines; ++i) {
+    EXPECT_FALSE(app->Vtl.Pline(i).visible) << i;
+    EXPECT_EQ(app->Vtl.Pline(i).color, 0xE0FFFFu) << i;  // red 255, green 255, blue 224
+  }
+}
+
 TEST_F(VtlWindowTest, DraggedDownToItsCaptionKeepsOneRowAndRedraws) {
   Start();
   PlaceWhitePoint(120, 90);
