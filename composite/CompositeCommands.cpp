@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "composite/LayerCapacity.h"
+#include "core/format/DesignText.h"
 #include "core/pieces/PieceLayers.h"
 #include "core/pieces/PieceReader.h"
 #include "core/pieces/SizeText.h"
@@ -110,7 +111,7 @@ void LoadPiece(App& app) {
     DrawCurrentPoint(app);
   }
   // What came before a layer header that does not fit is in, and drawn; the rest is not.
-  if (piece.misfitLine > 0) ReportFileError(app, "Load File");
+  if (piece.misfitLine > 0) ReportFileError(app, "Load File", MisfitHeaderNotice(piece.misfitLine));
 }
 
 void SizeBarChange(App& app, int value) {

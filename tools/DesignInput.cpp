@@ -70,7 +70,7 @@ bool LoadDesign(const std::string& path, DesignStore& store, std::string& error,
     return false;
   }
   if (result.misfitLine > 0) {
-    notice = "line " + std::to_string(result.misfitLine) + ": " + kMisfitHeaderText;
+    notice = MisfitHeaderNotice(result.misfitLine);
   }
   store.HighestPoint = store.CurrentPoint;
   store.LayerCount[0] = store.CurrentPoint;

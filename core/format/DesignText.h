@@ -33,6 +33,11 @@ inline constexpr const char* kMisfitHeaderText =
     "a layer header holds a number too large for its field; the pieces from there on are left "
     "out";
 
+// What is said of a design read up to the layer header on line `misfitLine` that does not fit.
+inline std::string MisfitHeaderNotice(int misfitLine) {
+  return "line " + std::to_string(misfitLine) + ": " + kMisfitHeaderText;
+}
+
 // Replaces the design in the store with the one in the text: header, reset of the link tables,
 // layer 0's points, then layers while any character is left (a layer header cut short by the
 // end of the text ends reading quietly; one holding a number too large ends it with misfitLine). On

@@ -88,11 +88,17 @@ const DamagedFile kFiles[] = {
 
 class DamagedFileTest : public CompositeFixture, public ::testing::WithParamInterface<DamagedFile> {
  protected:
-  bool FileErrorShown() const {
+  bool FileErrorShown() const { return FileError() != nullptr; }
+  const RecordedMessage* FileError() const {
     for (const RecordedMessage& m : services.messages) {
-      if (m.text == kFileErrorText && m.title == "Vortalis Load File") return true;
+      if (m.text == kFileErrorText && m.title == "Vortalis Load File") return &m;
     }
-    return false;
+    return nullptr;
+  }
+  // Told says which line ended the design, and that what follows it was left out.
+  void ExpectToldOfLine7() const {
+    ASSERT_TRUE(FileErrorShown());
+    EXPECT_EQ(FileError()->detail, "line 7: " + std::string(kMisfitHeaderText));
   }
 };
 
@@ -108,6 +114,7 @@ TEST_P(DamagedFileTest, AsTheDesign) {
     EXPECT_GT(store().CurrentPoint, 0);
     EXPECT_FALSE(store().Modified);
     if (f.asDesign == Outcome::Told) {
+      ExpectToldOfLine7();
       // The pieces before the header that does not fit are kept and drawn.
       EXPECT_EQ(store().CommittedLayers, 1);
       EXPECT_EQ(store().LayerCount[1], 2);
@@ -135,6 +142,7 @@ TEST_P(DamagedFileTest, AsAPiece) {
     EXPECT_TRUE(app->Compost.windowTitle().startsWith("Composite: "));  // the read finished
   }
   if (f.asPiece == Outcome::Told) {
+    ExpectToldOfLine7();
     // The saved design and its first piece are in, the piece whose header does not fit is not.
     EXPECT_EQ(store().LastLayer, store().CommittedLayers + 2);
     EXPECT_EQ(store().LayerCount[store().LastLayer], 2);
