@@ -29,6 +29,9 @@ void SaveDesignAs(App& app, Logical& failure) {
   } else if (failure != kFalse) {
     s.LoadPath = loadPath;
     RememberTitle(app, designTitle);
+    // A name refused before the cancel gave the title its own; but a file already saved to is
+    // still the one a later Yes to the save question writes, so the question names that file.
+    if (s.SavePath != kUntitled) s.SaveTitle = saveTitle;
   }
 }
 
