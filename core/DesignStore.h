@@ -64,6 +64,9 @@ struct DesignStore {
   std::string LoadTitle = kUntitled;
   std::string LoadDialogPath = kUntitled;
   std::string BitmapPath;
+  // The picture last saved, at BitmapPath, was of the design now open: a later export offers
+  // that file again. Another design is offered its own name beside it instead.
+  bool BitmapPathIsThisDesigns = false;
 
   DesignStore();
 

@@ -22,6 +22,7 @@ void ResetToEmptyDesign(App& app) {
   s.CurrentPoint = s.LayerCount[0] = s.HighestPoint = 0;
   s.CommittedLayers = s.LastLayer = 0;
   s.Modified = false;
+  s.BitmapPathIsThisDesigns = false;
   ShowDesignCaption(app, s.DesignTitle);
 }
 

@@ -56,6 +56,7 @@ void ReadDesignFile(App& app, DesignReadAhead* readAhead) {
   s.SaveTitle = s.LoadTitle = s.DesignTitle;
   s.LoadDialogPath = s.LoadPath;
   s.Modified = false;
+  s.BitmapPathIsThisDesigns = false;
   // The design before a layer header that does not fit is sound and shown; the pieces from
   // there on are not, and the next Save would drop them for good, so the user hears of it.
   if (read.misfitLine > 0) ReportFileError(app, "Load File", MisfitHeaderNotice(read.misfitLine));

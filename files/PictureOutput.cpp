@@ -3,6 +3,7 @@
 #include "files/PictureOutput.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QString>
 
@@ -38,14 +39,26 @@ void SaveBitMapClick(App& app) {
     if (bitmapTitle == kUntitled) bitmapTitle = "File1";
     s.BitmapPath = bitmapTitle + ".bmp";
   } else {
-    // Later exports offer the file chosen last rather than a bare ".bmp".
-    bitmapTitle =
-        BitmapTitle(QFileInfo(QString::fromStdString(s.BitmapPath)).fileName().toStdString());
+    // Later exports offer the file chosen last rather than a bare ".bmp", while it is a picture
+    // of this design; for another design, its own name in the same folder and of the same kind,
+    // so that the picture of the one before is not replaced unawares.
+    const QFileInfo last(QString::fromStdString(s.BitmapPath));
+    if (s.BitmapPathIsThisDesigns) {
+      bitmapTitle = BitmapTitle(last.fileName().toStdString());
+    } else {
+      bitmapTitle = BitmapTitle(s.DesignTitle);
+      if (bitmapTitle == kUntitled) bitmapTitle = "File1";
+      const QString kind = last.suffix().isEmpty() ? "bmp" : last.suffix();
+      s.BitmapPath =
+          QDir::cleanPath(last.dir().filePath(QString::fromStdString(bitmapTitle) + "." + kind))
+              .toStdString();
+    }
   }
   Logical failure = kFalse;
   ChooseFileName(app, FileDialogKind::Save, failure, "Save Bitmap File", kSaveBMP, ".bmp",
                  s.BitmapPath, bitmapTitle);
   if (s.BitmapPath.empty() || failure != kFalse) return;
+  s.BitmapPathIsThisDesigns = true;
 
   // Saved as design files are: swapped in only when complete, so a failure keeps the old file.
   QByteArray bytes;

@@ -99,6 +99,26 @@ TEST_F(SaveDialogTest, CancelLeavesTheDesignUnsavedAndTheNextQuestionNamesFile1)
   EXPECT_EQ(store().CurrentPoint, 2);
 }
 
+// A name refused and then the dialog cancelled: the design is still saved where it was, and the
+// question names that file, which its Yes writes.
+TEST_F(SaveDialogTest, AfterARefusedNameAndCancelTheQuestionNamesTheFileItsYesWrites) {
+  const std::string star = WriteDesign("star.vtl", 2);
+  services.dialogAnswers.push_back(Chosen(star));
+  services.dialogAnswers.push_back(Chosen(Path("rose.txt")));  // refused, then cancelled
+  services.messageAnswers.push_back(MessageAnswer::Ok);        // the refusal
+  services.messageAnswers.push_back(MessageAnswer::Yes);       // the save question
+  Start();
+  Click(app->Status.LoadIt);
+  Draw(1);
+  Click(app->Status.Save);
+  Click(app->Status.ClearIt);
+
+  ASSERT_EQ(services.messages.size(), 2u);
+  EXPECT_EQ(services.messages[1].text, "Do you want to save this version of the file Star?");
+  EXPECT_EQ(HeaderCount(star), 3);
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Path("Rose.vtl"))));
+}
+
 TEST_F(SaveDialogTest, EverySaveAsksAgainOfferingTheFileSavedLast) {
   QDir().mkpath(QString::fromStdString(Path("Designs")));
   services.dialogAnswers.push_back(Chosen(Path("Designs/ROSE.VTL")));
@@ -164,6 +184,32 @@ TEST_F(SaveDialogTest, LaterExportsOfferTheBitmapChosenLast) {
   EXPECT_EQ(services.dialogs[1].fileName, Path("Pics/Star.bmp"));
   EXPECT_EQ(store().BitmapPath, Path("Pics/Star.bmp"));
   EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(Path("Pics/Star.bmp"))));
+}
+
+// The picture of one design is not offered for another: after a Load or a Clear the next export
+// offers the design now open its own name, in the folder and of the kind chosen last.
+TEST_F(SaveDialogTest, ExportsOfAnotherDesignOfferItsOwnNameBesideTheLast) {
+  const std::string rose = WriteDesign("rose.vtl", 2);
+  const std::string star = WriteDesign("star.vtl", 3);
+  QDir().mkpath(QString::fromStdString(Path("Pics")));
+  services.dialogAnswers.push_back(Chosen(rose));
+  services.dialogAnswers.push_back(Chosen(Path("Pics/rose.png")));
+  services.dialogAnswers.push_back(FileDialogResult{});  // cancelled
+  services.dialogAnswers.push_back(Chosen(star));
+  Start();
+  Click(app->Status.LoadIt);
+  Click(app->Status.SaveBitMap);
+  Click(app->Status.SaveBitMap);  // cancelled: the same design is offered the same file
+  Click(app->Status.LoadIt);
+  Click(app->Status.SaveBitMap);  // cancelled
+  Click(app->Status.ClearIt);
+  Click(app->Status.SaveBitMap);  // cancelled
+
+  ASSERT_EQ(services.dialogs.size(), 6u);
+  EXPECT_EQ(services.dialogs[2].fileName, Path("Pics/rose.png"));
+  EXPECT_EQ(services.dialogs[4].fileName, Path("Pics/star.png"));
+  EXPECT_EQ(services.dialogs[5].fileName, Path("Pics/File1.png"));
+  EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(Path("Pics/rose.png"))));
 }
 
 }  // namespace
