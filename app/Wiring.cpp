@@ -30,12 +30,19 @@ void VtlResize(App& app) {
   RedrawTo(app, app.store.CurrentPoint);
 }
 
+// A question or dialog a command opened while a point was dragged took the button's release;
+// the point is fixed where the mouse left it once the command is over.
+void ReleaseWhatAModalWindowTook(App& app) {
+  app.Vtl.ReleaseButtonTakenByModalWindow();
+}
+
 // A command that may change the design: once it has run, the recovery file is brought up to
 // date, so a crash at any moment loses nothing.
 template <typename... Args>
 auto Command(App* a, void (*command)(App&, Args...)) {
   return [a, command](Args... args) {
     command(*a, args...);
+    ReleaseWhatAModalWindowTook(*a);
     UpdateRecovery(*a);
   };
 }
@@ -43,7 +50,10 @@ auto Command(App* a, void (*command)(App&, Args...)) {
 // A command that only shows something.
 template <typename... Args>
 auto View(App* a, void (*command)(App&, Args...)) {
-  return [a, command](Args... args) { command(*a, args...); };
+  return [a, command](Args... args) {
+    command(*a, args...);
+    ReleaseWhatAModalWindowTook(*a);
+  };
 }
 
 // A key whose button cannot be seen at the moment: the beep of any refused action.
@@ -66,8 +76,6 @@ void OnShortcut(App& app, Shortcut shortcut, std::function<void()> panelCommand,
     } else {
       panelCommand();
     }
-    // A question or dialog the key opened while a point was dragged took the button's release.
-    a->Vtl.ReleaseButtonTakenByModalWindow();
   });
 }
 

@@ -362,10 +362,11 @@ bool VtlWindow::event(QEvent* event) {
 }
 
 void VtlWindow::ReleaseButtonTakenByModalWindow() {
-  if (!releaseTaken_ || !leftHeldAt_) return;
-  const QPointF at = *leftHeldAt_;
-  leftHeldAt_.reset();
+  const bool taken = releaseTaken_ && leftHeldAt_ && isVisible();  // closed: nothing to fix
+  const QPointF at = leftHeldAt_.value_or(QPointF());
+  if (releaseTaken_) leftHeldAt_.reset();
   releaseTaken_ = false;
+  if (!taken) return;
   emit mouseReleased(ButtonCode(Qt::LeftButton), ShiftCodeOf(QGuiApplication::keyboardModifiers()),
                      UnitsX(at.x()), UnitsY(at.y()));
 }
@@ -403,8 +404,12 @@ void VtlWindow::closeEvent(QCloseEvent* event) {
   emit closeRequested(&cancel);
   if (cancel) {
     event->ignore();
+    // The save question, or the Save dialog after it, took the release of a point being dragged.
+    ReleaseButtonTakenByModalWindow();
   } else {
     event->accept();
+    leftHeldAt_.reset();  // the program ends: nothing more is placed
+    releaseTaken_ = false;
   }
 }
 

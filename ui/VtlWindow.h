@@ -51,7 +51,8 @@ class VtlWindow : public QWidget, public DrawingSurface {
 
   // A window opened modally while the left button was held here takes the button's release: the
   // window never sees it. This reports the release, where the mouse last was, once the command
-  // that opened the modal window is over (so that it cannot land in the middle of it).
+  // that opened the modal window is over (so that it cannot land in the middle of it); a window
+  // that has been closed meanwhile reports nothing.
   void ReleaseButtonTakenByModalWindow();
 
   // Window units of a position in the window's own pixels (the centre of the device pixel there).

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -12,6 +15,8 @@
 
 #include "app/App.h"
 #include "core/PixelBuffer.h"
+#include "document/Canvas.h"
+#include "files/RecoveryFile.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ScriptedServices.h"
 
@@ -57,7 +62,7 @@ std::ostream& operator<<(std::ostream& out, const DragCase& c) {
   return out << c.label;
 }
 
-class ModalDuringDragTest : public ::testing::TestWithParam<DragCase> {
+class DragFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     EnsureApplication();
@@ -84,10 +89,14 @@ class ModalDuringDragTest : public ::testing::TestWithParam<DragCase> {
     QTest::mouseRelease(app->Vtl.windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
   }
   bool Lit(QPoint p) { return app->Vtl.Picture().pixel(p) != ToPixel(app->store.BackgroundColor); }
+  std::string SavedPath() const { return scratch.filePath("saved.vtl").toStdString(); }
 
   ModalServices services;
   std::unique_ptr<App> app;
+  QTemporaryDir scratch;
 };
+
+class ModalDuringDragTest : public DragFixture, public ::testing::WithParamInterface<DragCase> {};
 
 TEST_P(ModalDuringDragTest, TheDraggedPointIsFixedWhereTheMouseLeftIt) {
   const DragCase& c = GetParam();
@@ -114,6 +123,60 @@ TEST_P(ModalDuringDragTest, TheDraggedPointIsFixedWhereTheMouseLeftIt) {
   EXPECT_EQ(app->store.CurrentPoint, 3);
   EXPECT_TRUE(Lit(QPoint(175, 100))) << "the line to the dragged point is missing";
   EXPECT_TRUE(Lit(QPoint(250, 175)));
+}
+
+// The close box, or the window manager's close key, asks too; Cancel keeps the program running
+// and the point dragged is fixed and drawn as with any other question.
+TEST_F(DragFixture, ACancelledCloseFixesTheDraggedPoint) {
+  const QPoint a(100, 100), b(250, 100), c(250, 250);
+  Press(a);
+  Release(a);
+  Press(QPoint(200, 200));
+  Move(b);
+  services.whileOpen = [&] { Release(b); };
+  services.messageAnswers.push_back(MessageAnswer::Cancel);
+  app->Vtl.windowHandle()->close();
+  QApplication::processEvents();
+  ASSERT_EQ(services.messages.size(), 1u) << "no save question";
+  ASSERT_TRUE(app->Vtl.isVisible());
+  EXPECT_FALSE(app->store.Placing);
+  EXPECT_TRUE(Lit(QPoint(175, 100))) << "the line to the dragged point is not drawn for good";
+  Press(c);
+  Release(c);
+  EXPECT_EQ(app->store.CurrentPoint, 3);
+  const QImage shown = app->Vtl.Picture();
+  RedrawTo(*app, app->store.CurrentPoint);
+  EXPECT_TRUE(shown == app->Vtl.Picture()) << "the window shows other than a redraw of the design";
+}
+
+// Answered No or Yes, the program ends: the release the question took must not place the point
+// afterwards, which would leave unsaved changes to be offered back at the next start.
+TEST_F(DragFixture, AnExitDuringADragLeavesNothingToRecover) {
+  for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+    SCOPED_TRACE(answer == MessageAnswer::No ? "No" : "Yes");
+    if (!app) SetUp();
+    const QPoint a(100, 100), b(250, 100);
+    Press(a);
+    Release(a);
+    Press(QPoint(200, 200));
+    Move(b);
+    services.whileOpen = [&] { Release(b); };
+    services.messageAnswers.push_back(answer);
+    if (answer == MessageAnswer::Yes) services.dialogAnswers.push_back(Chosen(SavedPath()));
+    QTest::keyClick(&app->Vtl, Qt::Key_Q, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_FALSE(app->Vtl.isVisible()) << "the program did not end";
+    if (answer == MessageAnswer::Yes) {
+      QFile saved(QString::fromStdString(SavedPath()));
+      ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+      EXPECT_EQ(saved.readLine().simplified().split(' ').value(0), "2") << "the dragged point";
+    }
+    app.reset();
+    const QStringList left =
+        QDir(QString::fromStdString(RecoveryFolder())).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(left.isEmpty()) << "a clean exit left " << left.join(", ").toStdString();
+    services = ModalServices();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ModalDuringDragTest,
