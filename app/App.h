@@ -45,6 +45,9 @@ struct App {
 
   Renderer renderer;
   RecoveryJournal recovery;
+  // The user has been told the design was cut short by the stroke budget, and it has not been
+  // drawn whole since.
+  bool toldCutShort = false;
 };
 
 // True while the composite window is shown; placement is blocked meanwhile.

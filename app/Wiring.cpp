@@ -27,7 +27,7 @@ void VtlResize(App& app) {
   if (app.Vtl.height() < 1) {
     app.Vtl.resize(app.Vtl.width(), 1);
   }
-  RedrawTo(app, app.store.CurrentPoint);
+  RedrawTo(app, app.store.CurrentPoint, CutShortNotice::UnlessToldAlready);
 }
 
 // A question or dialog a command opened while a point was dragged took the button's release;

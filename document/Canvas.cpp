@@ -13,7 +13,7 @@ void ClearCanvas(App& app) {
   app.Vtl.Clear(app.store.BackgroundColor);
 }
 
-void RedrawTo(App& app, int n) {
+void RedrawTo(App& app, int n, CutShortNotice notice) {
   DesignStore& s = app.store;
   // A redraw in the middle of a keyboard placement (a resize, a new background) keeps the point
   // being placed as a preview: drawn for good now, it would stay behind in the picture once the
@@ -30,17 +30,23 @@ void RedrawTo(App& app, int n) {
   app.Vtl.update();
   SyncPanelToPoint(app);
   app.services.SetBusy(false);
-  EndBoundedDrawing(app);
+  EndBoundedDrawing(app, notice);
 }
 
 void BeginBoundedDrawing(App& app, const StrokePlan& plan) {
   app.renderer.StartBudget(kStrokeBudget, plan.deepestLevel);
 }
 
-void EndBoundedDrawing(App& app) {
-  if (!app.renderer.LeftSomethingOut()) return;
+void EndBoundedDrawing(App& app, CutShortNotice notice) {
+  if (!app.renderer.LeftSomethingOut()) {
+    app.toldCutShort = false;  // drawn whole: a design cut short later is told of anew
+    return;
+  }
   app.renderer.StartBudget(kStrokeBudget);  // told once per command
   app.Vtl.update();
+  if (notice == CutShortNotice::UnlessToldAlready && app.toldCutShort) return;
+  // Set before the message, whose own event loop may take the next size of a dragged border.
+  app.toldCutShort = true;
   app.services.ShowMessage(kTooComplexMessage, "Vortalis", MessageButtons::Ok);
 }
 

@@ -11,14 +11,18 @@ struct App;
 // picture.
 void ClearCanvas(App& app);
 
+// Whether a design cut short by the stroke budget is told of again. A new size of the window
+// redraws the same design as before, many times over while the border is dragged: told once.
+enum class CutShortNotice { EveryTime, UnlessToldAlready };
+
 // Clears and draws layer 0 up to point n with every piece, under the busy cursor; the cursor
 // moves to n and the panel follows the point.
-void RedrawTo(App& app, int n);
+void RedrawTo(App& app, int n, CutShortNotice notice = CutShortNotice::EveryTime);
 
 // Every command that draws in final mode runs between these: the first gives the renderer a
 // fresh budget of strokes and the deepest level of pieces that fits it by the plan of what the
 // command draws, the second tells the user once when the design was cut short.
 void BeginBoundedDrawing(App& app, const StrokePlan& plan);
-void EndBoundedDrawing(App& app);
+void EndBoundedDrawing(App& app, CutShortNotice notice = CutShortNotice::EveryTime);
 
 }  // namespace vortalis

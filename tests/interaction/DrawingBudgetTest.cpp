@@ -1,5 +1,6 @@
 // Nested pieces multiply: a design that asks for more strokes than any machine can draw is cut
 // short after a fixed budget, keeps what it drew, and says so once.
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -168,6 +169,49 @@ TEST_F(ChainedPiecesWindow, OverTheBudgetLayer0AndTheFirstPieceAreDrawnWholeAndT
   Click(app->Status.RedoAll);
   EXPECT_EQ(TooComplexMessages(), 2);
   EXPECT_TRUE(app->Vtl.Picture() == firstPieceOnly);
+}
+
+// A new size of the window redraws the design, at every step of a dragged border and twice for
+// the resize dialog's width and height: the user, told once, is not told again at each, nor
+// while the message is still open. A design drawn whole in between is told of anew.
+TEST_F(ChainedPiecesWindow, ResizingADesignCutShortSaysSoNoMoreThanOnce) {
+  const auto resizeTo = [this](int side) {
+    app->Vtl.resize(side, side);
+    QApplication::processEvents();
+    ASSERT_EQ(app->Vtl.Picture().size(), QSize(side, side)) << "not redrawn at the new size";
+  };
+  Loaded(4);
+  ASSERT_EQ(TooComplexMessages(), 1);
+  services.messages.clear();
+  for (int side = 380; side <= 384; ++side) resizeTo(side);
+  services.modalActions.push_back([&](QWidget&) {
+    app->ResizeVtl.VtlWidth->setText("400");
+    app->ResizeVtl.VtlHeight->setText("410");
+    Click(app->ResizeVtl.Apply);
+  });
+  Click(app->Status.ResizeIt);
+  QApplication::processEvents();
+  ASSERT_EQ(app->Vtl.size(), QSize(400, 410));
+  EXPECT_EQ(TooComplexMessages(), 0);
+
+  // Drawn whole in between (nothing left after Undo All): the first new size of the design cut
+  // short again tells, and no other, not even those taken while its message is open.
+  Click(app->Status.UndoAll);
+  resizeTo(420);
+  ASSERT_EQ(TooComplexMessages(), 0);
+  store().CurrentPoint = store().LayerCount[0] = store().HighestPoint;
+  bool resizedWhileOpen = false;
+  services.messageActions.push_back([&] {
+    resizeTo(430);
+    resizeTo(440);
+    resizedWhileOpen = true;
+  });
+  app->Vtl.resize(425, 425);
+  QApplication::processEvents();
+  EXPECT_TRUE(resizedWhileOpen);
+  EXPECT_EQ(TooComplexMessages(), 1);
+  resizeTo(450);
+  EXPECT_EQ(TooComplexMessages(), 1);
 }
 
 TEST_F(ChainedPiecesWindow, APointPlacedOnTheAnchorDrawsItsPiecesToTheSameDepth) {

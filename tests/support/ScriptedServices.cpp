@@ -10,6 +10,11 @@ namespace vortalis {
 MessageAnswer ScriptedServices::ShowMessage(const std::string& text, const std::string& title,
                                             MessageButtons buttons, const std::string& detail) {
   messages.push_back({text, title, buttons, detail});
+  if (!messageActions.empty()) {
+    auto action = std::move(messageActions.front());
+    messageActions.pop_front();
+    action();
+  }
   if (messageAnswers.empty()) {
     if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
     return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;

@@ -38,6 +38,8 @@ class ScriptedServices : public Services {
   std::deque<FileDialogResult> dialogAnswers;
   // Runs while a modal window is shown; the window is hidden afterwards if still visible.
   std::deque<std::function<void(QWidget&)>> modalActions;
+  // Runs while a message box is shown, before it is answered: what may happen meanwhile.
+  std::deque<std::function<void()>> messageActions;
   PrintResult printAnswer = PrintResult::Printed;
   // The paper the scripted printer paints on: its printable area, in its dots, and how many
   // make a millimetre. White until a page is printed.
