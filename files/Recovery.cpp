@@ -58,9 +58,10 @@ std::string Description(const Orphan& orphan) {
   return "Unsaved changes to " + orphan.record.protects + ", as they were at " + when.toStdString();
 }
 
-bool Accepted(App& app, const Orphan& orphan) {
+// Yes or No; the question closed without an answer leaves the file for the next start.
+MessageAnswer Asked(App& app, const Orphan& orphan) {
   return app.services.ShowMessage(kRecoveryQuestion, "Vortalis", MessageButtons::YesNo,
-                                  Description(orphan)) == MessageAnswer::Yes;
+                                  Description(orphan));
 }
 
 // The orphan's design and names come back as unsaved changes, and its file becomes this copy's
@@ -117,7 +118,9 @@ void RemoveRecovery(App& app) {
 bool OfferRecovery(App& app) {
   for (Orphan& orphan : FindOrphans()) {
     if (!Readable(orphan.record)) continue;
-    if (Accepted(app, orphan)) return BringBack(app, orphan, nullptr);
+    const MessageAnswer answer = Asked(app, orphan);
+    if (answer == MessageAnswer::Yes) return BringBack(app, orphan, nullptr);
+    if (answer != MessageAnswer::No) return false;
     orphan.file.Remove();
   }
   return false;
@@ -129,7 +132,9 @@ bool OfferRecoveryOf(App& app, const std::string& path) {
         !Readable(orphan.record)) {
       continue;
     }
-    if (Accepted(app, orphan)) return BringBack(app, orphan, &path);
+    const MessageAnswer answer = Asked(app, orphan);
+    if (answer == MessageAnswer::Yes) return BringBack(app, orphan, &path);
+    if (answer != MessageAnswer::No) return false;
     orphan.file.Remove();
   }
   return false;

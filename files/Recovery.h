@@ -27,12 +27,14 @@ void UpdateRecovery(App& app);
 void RemoveRecovery(App& app);
 
 // At start-up without a design named: each orphan in turn, newest first. Yes brings that design
-// back as unsaved, with its names, and ends the offers; No removes it. True when one came back.
+// back as unsaved, with its names, and ends the offers; No removes it; the question closed
+// without an answer keeps it for the next start and ends the offers. True when one came back.
 bool OfferRecovery(App& app);
 
 // At start-up with a design named, at path: the orphans of that same file in turn, newest
 // first. Yes brings the recovered text back as unsaved changes of that file; No removes that
-// orphan. True when one came back; the file is then not read from disk. Other orphans stay.
+// orphan; no answer keeps it and ends the offers. True when one came back; the file is then not
+// read from disk. Other orphans stay.
 bool OfferRecoveryOf(App& app, const std::string& path);
 
 }  // namespace vortalis

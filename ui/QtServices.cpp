@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QSettings>
 #include <QUrl>
 #include <QWidget>
@@ -91,6 +92,13 @@ MessageAnswer QtServices::ShowMessage(const std::string& text, const std::string
     box.setIcon(QMessageBox::Question);
     box.setEscapeButton(QMessageBox::Cancel);
   }
+  // Escape and the close box would press No, which may mean "throw it away": a box closed so
+  // says Cancel, through a button that is never shown.
+  if (buttons == MessageButtons::YesNo) {
+    QPushButton* dismissed = box.addButton(QMessageBox::Cancel);
+    dismissed->hide();
+    box.setEscapeButton(dismissed);
+  }
   // The texts carry file names, which may look like markup ("<b>rose.vtl"): shown as they are.
   for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   switch (box.exec()) {
@@ -101,8 +109,7 @@ MessageAnswer QtServices::ShowMessage(const std::string& text, const std::string
     case QMessageBox::No:
       return MessageAnswer::No;
     default:
-      if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
-      return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
+      return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
   }
 }
 

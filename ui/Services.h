@@ -49,7 +49,8 @@ class Services {
   virtual ~Services() = default;
 
   virtual void Beep() = 0;
-  // detail, when not empty, is shown under the text: what the system said about a failure.
+  // detail, when not empty, is shown under the text: what the system said about a failure. A
+  // box closed without a button pressed (Escape, its close box) answers Cancel, Yes/No boxes too.
   virtual MessageAnswer ShowMessage(const std::string& text, const std::string& title,
                                     MessageButtons buttons, const std::string& detail = {}) = 0;
   virtual FileDialogResult RunFileDialog(const FileDialogRequest& request) = 0;

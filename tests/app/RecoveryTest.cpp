@@ -185,6 +185,25 @@ TEST_F(RecoveryTest, AfterACrashNoRemovesTheFileAndStartsEmpty) {
   EXPECT_EQ(store().CurrentPoint, 0);
 }
 
+// Escape or the close box on the question is no answer: the unsaved design stays for the next
+// start, which asks again; nothing else is offered meanwhile.
+TEST_F(RecoveryTest, AfterACrashTheQuestionLeftUnansweredKeepsTheFile) {
+  Start();
+  DrawFivePoints();
+  Crash();
+  AgeFile(PlantOrphan("", 2), 100);  // an older one, not offered this time
+  services.messageAnswers = {MessageAnswer::Cancel};
+  Start();
+  EXPECT_EQ(RecoveryQuestions(services), 1);
+  EXPECT_EQ(store().CurrentPoint, 0);
+  EXPECT_EQ(RecoveryFiles().size(), 2);
+  Crash();
+  services.messageAnswers = {MessageAnswer::Yes};
+  Start();
+  EXPECT_EQ(RecoveryQuestions(services), 1);
+  EXPECT_EQ(store().CurrentPoint, 5);
+}
+
 TEST_F(RecoveryTest, TheNamesComeBackSoTheSaveQuestionsYesWritesToTheSameFile) {
   const std::string rose = (dir.path() + "/rose.vtl").toStdString();
   services.dialogAnswers = {Chosen(rose)};

@@ -103,6 +103,26 @@ TEST_F(QtServicesTest, TheMessageShowsTheSystemsReasonUnderItsText) {
   EXPECT_EQ(title, "Vortalis Save Vortalis File");
 }
 
+// Escape and the close box press no button of a Yes/No box: Cancel, never No, which may throw
+// something away; the Cancel button that takes them is never shown.
+TEST_F(QtServicesTest, AYesNoBoxClosedWithoutAnAnswerSaysCancel) {
+  QtServices services;
+  for (const int way : {0, 1, 2}) {
+    bool cancelShown = true;
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+      cancelShown =
+          box->button(QMessageBox::Cancel) && box->button(QMessageBox::Cancel)->isVisible();
+      if (way == 0) QTest::keyClick(box, Qt::Key_Escape);
+      if (way == 1) box->close();
+      if (way == 2) box->button(QMessageBox::No)->click();
+    });
+    const MessageAnswer answer =
+        services.ShowMessage("Recover?", "Vortalis", MessageButtons::YesNo);
+    EXPECT_EQ(answer, way == 2 ? MessageAnswer::No : MessageAnswer::Cancel) << "way " << way;
+    EXPECT_FALSE(cancelShown);
+  }
+}
+
 // A window minimised is still shown, and still modal: the caller waits on until it is hidden.
 TEST_F(QtServicesTest, AModalWindowIsWaitedForUntilItIsHiddenNotMinimised) {
   QtServices services;
