@@ -121,6 +121,12 @@ void CompactCommittedLayers(DesignStore& s) {
       break;
     }
   }
+  // Free layers with none in use above them are room again too: kept, they would fill the
+  // tables with pieces long taken away until none could be inserted.
+  while (s.CommittedLayers > 0 && !s.LayerInUse(s.CommittedLayers)) {
+    FreeLayer(s, s.CommittedLayers);
+    --s.CommittedLayers;
+  }
 }
 
 }  // namespace vortalis

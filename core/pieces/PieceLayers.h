@@ -28,7 +28,7 @@ void HangPiece(DesignStore& s, int layer, int parent, int anchor);
 void RemoveTentativeLayers(DesignStore& s);
 
 // Fills free committed layers by moving the highest committed layer in use down into them;
-// CommittedLayers falls to just below each layer moved.
+// CommittedLayers falls to just below each layer moved, and then to the highest layer in use.
 void CompactCommittedLayers(DesignStore& s);
 
 }  // namespace vortalis

@@ -137,12 +137,13 @@ TEST_F(PieceLoadTest, AHoleAmongTheCommittedLayersIsFilledFromTheTop) {
   EXPECT_EQ(s.LayerScale[2], 0.75f);
   EXPECT_EQ(s.PointX[2][3], 123);
   EXPECT_EQ(s.PointLink[0][5], 2);
-  EXPECT_EQ(s.CommittedLayers, 4);
-  EXPECT_FALSE(s.LayerInUse(4));  // nothing above it was left to move
-  EXPECT_EQ(s.LayerCount[5], 2);  // the new piece
-  EXPECT_EQ(s.LayerParent[5], 0);
-  EXPECT_EQ(s.PointLink[0][6], 5);
-  EXPECT_EQ(s.LastLayer, 5);
+  // Nothing above layer 4 was left to move into it: it is room again, and the new piece takes it.
+  EXPECT_EQ(s.CommittedLayers, 3);
+  EXPECT_EQ(s.LayerCount[4], 2);
+  EXPECT_EQ(s.LayerParent[4], 0);
+  EXPECT_EQ(s.PointLink[0][6], 4);
+  EXPECT_FALSE(s.LayerInUse(5));
+  EXPECT_EQ(s.LastLayer, 4);
 }
 
 TEST_F(PieceLoadTest, AMovedNestedPieceKeepsItsParentAndItsLink) {
@@ -197,6 +198,28 @@ TEST_F(PieceLoadTest, NoRoomLeftShowsOneMessageAndInsertsNothing) {
   ExpectSameTables(Snapshot(), before);
   EXPECT_EQ(store().LastLayer, 32);
   EXPECT_EQ(app->Compost.windowTitle().toStdString(), "Composite: Full");
+}
+
+// Pieces inserted and taken away again, more often than there are layers: the room of those
+// taken away is there for the next, and only a full table says it is full.
+TEST_F(PieceLoadTest, PiecesTakenAwayLeaveRoomForNewOnes) {
+  const std::string path = WriteFixture("dot.vtl", DesignFileText(Dots(1)));
+  FillDesign(2);
+  const auto layersInUse = [this] {
+    int used = 0;
+    for (int layer = 1; layer <= kMaxLayer; ++layer) used += store().LayerInUse(layer) ? 1 : 0;
+    return used;
+  };
+  for (int round = 1; round <= kMaxLayer + 8; ++round) {
+    OpenComposite();
+    LoadFile(path);
+    Click(app->Compost.OK);
+    ASSERT_EQ(CapacityMessages(), 0) << "round " << round;
+    ASSERT_EQ(layersInUse(), 1) << "round " << round;
+    OpenComposite();
+    Click(app->Compost.CancelComp);  // takes the piece at the current point away
+    ASSERT_EQ(layersInUse(), 0) << "round " << round;
+  }
 }
 
 TEST_F(PieceLoadTest, TheLastFreeLayerTakesTheDesignAndItsPieceIsLeftOut) {

@@ -47,6 +47,21 @@ TEST_F(PieceLayersTest, CompactionClearsLinksThatNameAFreeLayer) {
   EXPECT_EQ(s.PointLink[0][1], 1);
 }
 
+TEST_F(PieceLayersTest, CompactionGivesBackFreeLayersAtTheTop) {
+  Hang(2, 0, 1);
+  s.PointLink[1][3] = 4;  // left behind under a free number
+  s.CommittedLayers = 5;  // layers 1, 3, 4 and 5 are free
+  CompactCommittedLayers(s);
+  EXPECT_EQ(s.CommittedLayers, 1);
+  EXPECT_EQ(s.PointLink[0][1], 1);
+  EXPECT_EQ(s.PointLink[1][3], 0);
+
+  s.LayerCount[1] = 0;  // the last piece taken away: no layer in use
+  s.PointLink[0][1] = 0;
+  CompactCommittedLayers(s);
+  EXPECT_EQ(s.CommittedLayers, 0);
+}
+
 TEST_F(PieceLayersTest, AnUnlinkedPieceIsNotLinkedAgainByAMove) {
   // Layer 3 was replaced at point 5 by layer 1: moving 3 must not take the point back.
   Hang(3, 0, 5);
