@@ -11,6 +11,11 @@ namespace {
 // Beyond the canvas by more than any stroke's width, so cut ends and round caps stay unseen.
 constexpr double kMargin = 64;
 constexpr ClipBox kCanvas{-kMargin, -kMargin, kDesignUnits + kMargin, kDesignUnits + kMargin};
+constexpr ClipBox kPage{0, 0, kDesignUnits, kDesignUnits};
+
+bool InBox(double x, double y, const ClipBox& box) {
+  return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
+}
 
 bool Finite(const Segment& s) {
   return std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) && std::isfinite(s.y2);
@@ -59,7 +64,15 @@ bool ClipToCanvas(Segment& s) {
 }
 
 bool DotOnCanvas(double x, double y) {
-  return x >= kCanvas.left && x <= kCanvas.right && y >= kCanvas.top && y <= kCanvas.bottom;
+  return InBox(x, y, kCanvas);
+}
+
+bool ClipToPage(Segment& s) {
+  return ClipToBox(s, kPage);
+}
+
+bool DotOnPage(double x, double y) {
+  return InBox(x, y, kPage);
 }
 
 }  // namespace vortalis

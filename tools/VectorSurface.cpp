@@ -12,13 +12,13 @@ void VectorSurface::Clear(Color background) {
 
 void VectorSurface::DrawLine(float x1, float y1, float x2, float y2, Color color) {
   Segment s{x1, y1, x2, y2};
-  if (!ClipToCanvas(s)) return;
+  if (!ClipToPage(s)) return;
   paths_.AddLine(static_cast<float>(s.x1), static_cast<float>(s.y1), static_cast<float>(s.x2),
                  static_cast<float>(s.y2), color);
 }
 
 void VectorSurface::DrawDot(float x, float y, Color color) {
-  if (DotOnCanvas(x, y)) paths_.AddDot(x, y, color);
+  if (DotOnPage(x, y)) paths_.AddDot(x, y, color);
 }
 
 }  // namespace vortalis

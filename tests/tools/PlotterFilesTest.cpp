@@ -135,6 +135,37 @@ TEST(PlotterPaths, ConsecutiveStrokesOfOneCopyBecomeOnePath) {
   }
 }
 
+// The pen never goes beyond the page: a stroke running past the canvas is cut at its edge, as
+// the picture is, and nothing lies outside it.
+TEST(PlotterPaths, ThePenStaysOnThePage) {
+  EnsureApplication();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString design = dir.filePath("corners.vtl");
+  // A line through the middle of the right edge, turned 8 times: its copies leave the square.
+  WriteBytes(design, " 2  0 \r\n 2900 -2900  8  255  0  0 \r\n 2900  2900  8  255 -1  0 \r\n");
+  for (const char* name : {"corners.svg", "corners.pdf"}) {
+    const QString out = dir.filePath(name);
+    ASSERT_EQ(RunRender({design, out, "--page", "200"}).status, 0) << name;
+    const QByteArray bytes = ReadBytes(out);
+    const VectorDrawing drawing =
+        QString(name).endsWith("pdf") ? ReadPdfDrawing(bytes) : ReadSvgDrawing(bytes);
+    ASSERT_TRUE(drawing.ok) << drawing.error.toStdString();
+    constexpr std::int64_t kSide = 580500;  // hundredths of a unit
+    std::int64_t low = kSide, high = 0;
+    for (const VectorPen& pen : drawing.pens) {
+      for (const Segment100& s : pen.segments) {
+        for (const std::int64_t v : {s.x1, s.y1, s.x2, s.y2}) {
+          low = std::min(low, v);
+          high = std::max(high, v);
+        }
+      }
+    }
+    EXPECT_EQ(low, 0) << name << ": the copies reach the edge, and no farther";
+    EXPECT_EQ(high, kSide) << name;
+  }
+}
+
 class PageSizeTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -235,11 +235,11 @@ DesignStrokes StrokesOf(DesignStore& store) {
   for (const Stroke& s : recorder.strokes) {
     Segment100 kept{};
     if (s.dot) {
-      if (!DotOnCanvas(s.x1, s.y1)) continue;
+      if (!DotOnPage(s.x1, s.y1)) continue;
       kept = {In100(s.x1), In100(s.y1), In100(s.x1), In100(s.y1)};
     } else {
       Segment cut{s.x1, s.y1, s.x2, s.y2};
-      if (!ClipToCanvas(cut)) continue;
+      if (!ClipToPage(cut)) continue;
       kept = {In100(static_cast<float>(cut.x1)), In100(static_cast<float>(cut.y1)),
               In100(static_cast<float>(cut.x2)), In100(static_cast<float>(cut.y2))};
     }
