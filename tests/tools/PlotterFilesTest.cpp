@@ -166,6 +166,29 @@ TEST(PlotterPaths, ThePenStaysOnThePage) {
   }
 }
 
+// Colours that differ only in bits above red, green and blue are drawn alike: one pen.
+TEST(PlotterPaths, EachColourShownIsOnePen) {
+  EnsureApplication();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString design = dir.filePath("reds.vtl");
+  WriteBytes(design,
+             " 3  0 \r\n 0 -500  6  255  0 -1 \r\n 300 -800  6  16777471  0 -1 \r\n"
+             " 600 -900  6 -16776961  0 -1 \r\n");
+  for (const char* name : {"reds.svg", "reds.pdf"}) {
+    const QString out = dir.filePath(name);
+    ASSERT_EQ(RunRender({design, out}).status, 0) << name;
+    const QByteArray bytes = ReadBytes(out);
+    const VectorDrawing drawing =
+        QString(name).endsWith("pdf") ? ReadPdfDrawing(bytes) : ReadSvgDrawing(bytes);
+    ASSERT_TRUE(drawing.ok) << drawing.error.toStdString();
+    ASSERT_EQ(drawing.pens.size(), 1u) << name;
+    EXPECT_EQ(drawing.pens[0].label, "#ff0000") << name;
+    // Every stroke of the three points is drawn by it.
+    EXPECT_EQ(drawing.pens[0].segments.size(), 36u) << name;
+  }
+}
+
 class PageSizeTest : public ::testing::Test {
  protected:
   void SetUp() override {
