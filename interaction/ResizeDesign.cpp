@@ -19,12 +19,13 @@ constexpr double kLargestWindowSystemSide = 32767;
 // included, so a side typed as 0 keeps one pixel.
 constexpr int kSmallestMappedSide = 1;
 
-// The most pixels a side of the drawing window takes: the largest picture, and no more than the
-// window system holds in device pixels.
+// The most pixels a side of the drawing window takes: no more than the largest picture and the
+// window system hold, both in device pixels, of which a dense screen gives several a pixel.
 int LargestSide(const QWidget& window, int widgetLimit) {
   const double ratio = std::max(1.0, window.devicePixelRatioF());
+  const int pictured = static_cast<int>(std::floor(kLargestPictureSide / ratio));
   const int held = static_cast<int>(std::floor(kLargestWindowSystemSide / ratio));
-  return std::min({kLargestPictureSide, held, widgetLimit});
+  return std::min({pictured, held, widgetLimit});
 }
 
 // The whole number of pixels the window takes for `typed`, or -1 when it is outside what the

@@ -9,7 +9,9 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
+#include <string>
 
+#include "core/PixelImage.h"
 #include "tests/support/AppFixture.h"
 
 namespace vortalis {
@@ -113,6 +115,24 @@ TEST_F(HighDensityTest, TheResizeDialogSpeaksOfTheWindowsOwnPixels) {
   EXPECT_EQ(height, "379");
   EXPECT_EQ(app->Vtl.size(), QSize(200, 150));
   EXPECT_EQ(app->Vtl.Picture().size(), QSize(400, 300));
+}
+
+// The largest picture is counted in device pixels: here a side of half as many pixels of the
+// window's own.
+TEST_F(HighDensityTest, TheResizeDialogKeepsThePictureWithinTheLargestSide) {
+  for (const char* typed : {"8192", "8193", "16000"}) {
+    services.modalActions.push_back([&](QWidget&) {
+      app->ResizeVtl.VtlWidth->setText(typed);
+      app->ResizeVtl.VtlHeight->setText("4");
+      Click(app->ResizeVtl.Apply);
+    });
+    const int beeps = services.beeps;
+    Click(app->Status.ResizeIt);
+    const bool fits = std::string(typed) == "8192";
+    EXPECT_EQ(services.beeps, beeps + (fits ? 0 : 1)) << typed;
+    EXPECT_EQ(app->Vtl.width(), 8192) << typed;  // taken first, then kept when refused
+    EXPECT_LE(app->Vtl.Picture().width(), kLargestPictureSide) << typed;
+  }
 }
 
 }  // namespace
