@@ -154,6 +154,7 @@ DrawResult Renderer::DrawPointCopies(int layer, float angle, float scale, float 
   // No parts make the step between copies a division by zero; copies farther out than a float
   // reaches cannot be worked out at all. Either way the point fails, and nothing of it is drawn.
   if (parts == 0 || !stroke.CopiesWithinFloats(store_, originX, originY, scale)) {
+    failedPoint_ = {layer, point};
     if (onPointFailed_) onPointFailed_();
     return DrawResult::Failed;
   }
@@ -186,6 +187,7 @@ DrawResult Renderer::DrawPointCopies(int layer, float angle, float scale, float 
   }
   auto fail = [&] {
     if (!nested) last.busy = false;
+    failedPoint_ = {layer, point};
     if (onPointFailed_) onPointFailed_();
     return DrawResult::Failed;
   };

@@ -45,9 +45,12 @@ class Renderer {
 
   void SetStrokeDelivery(StrokeDelivery delivery) { delivery_ = delivery; }
 
-  // Called once for every point that is abandoned (a part count of 0, a preview needing more
-  // than kPreviewLines shapes); the window beeps.
+  // Called once for every point that is abandoned (a part count of 0, copies beyond a float's
+  // reach, a preview needing more than kPreviewLines shapes); the window beeps. A piece's point
+  // fails once for every copy of the point the piece hangs on.
   void SetPointFailedHandler(std::function<void()> handler) { onPointFailed_ = std::move(handler); }
+  // The layer and the point of the last one abandoned, for the handler to tell them apart.
+  std::pair<int, int> FailedPoint() const { return failedPoint_; }
 
   // Draws all copies of the stroke that ends at `point` of `layer`. `scale` multiplies distances
   // from the centre, (originX, originY) in centred units moves the centre of the copies, `angle`
@@ -184,6 +187,7 @@ class Renderer {
   std::unique_ptr<Stroke[]> slots_;
   GatheredRuns runs_{*this};
   std::function<void()> onPointFailed_;
+  std::pair<int, int> failedPoint_{0, 0};
   std::uint64_t layersOnStack_ = 0;  // bit per layer 0..32 being drawn, to refuse cyclic links
   std::uint64_t budget_ = kStrokeBudget;
   std::uint64_t strokesDrawn_ = 0;

@@ -1,6 +1,8 @@
 #include "tools/Conversion.h"
 
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "core/PixelImage.h"
@@ -28,7 +30,10 @@ class DesignPainter {
   DesignPainter(DesignStore& store, DrawingSurface& surface, ConversionResult& result,
                 const StrokePlan& plan)
       : store_(store), surface_(surface), renderer_(store, surface), result_(result) {
-    renderer_.SetPointFailedHandler([this] { ++result_.pointsLeftOut; });
+    // A point of a piece fails at every copy of its anchor; it is one point left out.
+    renderer_.SetPointFailedHandler([this] {
+      if (failed_.insert(renderer_.FailedPoint()).second) ++result_.pointsLeftOut;
+    });
     renderer_.StartBudget(kStrokeBudget, plan.deepestLevel);
   }
   ~DesignPainter() { result_.incomplete = renderer_.LeftSomethingOut(); }
@@ -46,6 +51,7 @@ class DesignPainter {
   DrawingSurface& surface_;
   Renderer renderer_;
   ConversionResult& result_;
+  std::set<std::pair<int, int>> failed_;  // layer and point
 };
 
 // The picture the raster outputs are made of: the window's one-pixel lines, or smooth ones.

@@ -174,10 +174,27 @@ INSTANTIATE_TEST_SUITE_P(
         ForgivenCase{"APointOfNoParts", SampleWithPoints(1, " 10  10  0  255  0 -1 \r\n"),
                      "1 point left out: no parts, or too far out to draw"},
         ForgivenCase{
-            "AndOneTooFarOut",
+            "NoPartsAndTooFarOut",
             SampleWithPoints(2, " 10  10  0  255  0 -1 \r\n 3E+38  3E+38  6  255  0 -1 \r\n"),
             "2 points left out: no parts, or too far out to draw"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A point of a piece fails at every copy of the point the piece hangs on, and is still counted
+// as the one point of the design it is.
+TEST(RenderLeftOut, APiecesPointOfNoPartsIsOnePointLeftOut) {
+  EnsureApplication();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString design = dir.filePath("design.vtl");
+  QByteArray text = SampleDesign();
+  const QByteArray pieceFirstPoint = " 0  0  4  16711680  0  0 ";
+  ASSERT_TRUE(text.contains(pieceFirstPoint));
+  WriteBytes(design, text.replace(pieceFirstPoint, " 0  0  0  16711680  0  0 "));
+  const ToolRun run = RunRender({design, dir.filePath("design.png")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "vortalis-render: " + design.toLocal8Bit() +
+                         ": 1 point left out: no parts, or too far out to draw\n");
+}
 
 // The tool run by `process` may hold this many megabytes of address space at most.
 void LimitAddressSpace(QProcess& process, rlim_t megabytes) {
