@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
+#include <charconv>
 #include <memory>
+#include <string>
 
 #include "app/App.h"
 #include "core/format/DesignText.h"
@@ -32,7 +35,10 @@ RecoveryRecord RecordOf(const DesignStore& s) {
   record.saveTitle = s.SaveTitle;
   record.loadTitle = s.LoadTitle;
   record.loadDialogPath = s.LoadDialogPath;
-  record.designText = WriteDesignText(s);
+  // Points undone are kept too, for Redo, with how many of them are shown.
+  const int stored = std::max<int>(s.HighestPoint, s.CurrentPoint);
+  record.designText = WriteDesignText(s, stored);
+  if (stored > s.CurrentPoint) record.shownPoints = std::to_string(s.CurrentPoint);
   return record;
 }
 
@@ -64,6 +70,17 @@ MessageAnswer Asked(App& app, const Orphan& orphan) {
                                   Description(orphan));
 }
 
+// Of the points stored, those shown when the copy stopped; all of them when it says nothing or
+// nothing that fits.
+int ShownPoints(const RecoveryRecord& record, int stored) {
+  int shown = stored;
+  const char* first = record.shownPoints.data();
+  const char* last = first + record.shownPoints.size();
+  const auto [end, error] = std::from_chars(first, last, shown);
+  if (error != std::errc() || end != last || shown < 0 || shown > stored) return stored;
+  return shown;
+}
+
 // The orphan's design and names come back as unsaved changes, and its file becomes this copy's
 // own. namedPath, when given, is the same file as the command line named it.
 bool BringBack(App& app, Orphan& orphan, const std::string* namedPath) {
@@ -74,6 +91,8 @@ bool BringBack(App& app, Orphan& orphan, const std::string* namedPath) {
     return false;
   }
   s.HighestPoint = s.CurrentPoint;
+  const int shown = ShownPoints(record, s.HighestPoint);
+  s.CurrentPoint = s.LayerCount[0] = static_cast<std::int16_t>(shown);
   s.LoadPath = namedPath ? *namedPath : record.loadPath;
   s.SavePath = namedPath ? *namedPath : record.savePath;
   s.DesignTitle = record.designTitle;

@@ -36,6 +36,7 @@ constexpr NameField kNameFields[] = {
     {"SaveTitle", &RecoveryRecord::saveTitle},
     {"LoadTitle", &RecoveryRecord::loadTitle},
     {"LoadDialogPath", &RecoveryRecord::loadDialogPath},
+    {"ShownPoints", &RecoveryRecord::shownPoints},
 };
 
 // A name may hold any character but the zero byte, line ends included.

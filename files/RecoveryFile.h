@@ -17,6 +17,9 @@ struct RecoveryRecord {
   std::string loadPath = kUntitled, designTitle = kUntitled, savePath = kUntitled,
               saveTitle = kUntitled, loadTitle = kUntitled, loadDialogPath = kUntitled;
   std::string designText;
+  // How many of the design's points are shown, when the rest were undone and Redo could bring
+  // them back; empty when all are shown.
+  std::string shownPoints;
 };
 
 std::string RecoveryText(const RecoveryRecord& record);

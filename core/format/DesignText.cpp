@@ -44,18 +44,23 @@ char* WriteLayerHeader(char* out, const DesignStore& s, int layer) {
 }  // namespace
 
 std::string WriteDesignText(const DesignStore& s) {
-  std::size_t records = 1 + Bounded(s.CurrentPoint);
+  return WriteDesignText(s, s.CurrentPoint);
+}
+
+std::string WriteDesignText(const DesignStore& s, int layer0Points) {
+  const int points = Bounded(layer0Points);
+  std::size_t records = 1 + points;
   for (int layer = 1; layer <= kMaxLayer; ++layer) {
     if (s.LayerInUse(layer)) records += 1 + Bounded(s.LayerCount[layer]);
   }
   std::string text(records * kRecordChars, '\0');
   char* const start = text.data();
 
-  char* out = WriteIntNumber(start, Bounded(s.CurrentPoint));
+  char* out = WriteIntNumber(start, points);
   while (out - start < kColourColumn - 1) *out++ = ' ';
   out = EndLine(WriteIntNumber(out, s.BackgroundColor));
 
-  for (int point = 1; point <= Bounded(s.CurrentPoint); ++point) {
+  for (int point = 1; point <= points; ++point) {
     out = WritePointLine(out, s, 0, point);
   }
   for (int layer = 1; layer <= kMaxLayer; ++layer) {

@@ -19,6 +19,9 @@ constexpr std::size_t kMaxDesignFileBytes = std::size_t{64} << 20;
 // The whole file: the header line, points 1..CurrentPoint of layer 0, then every composite layer
 // in use with its header line and points. CR LF line ends.
 std::string WriteDesignText(const DesignStore& store);
+// The same with points 1..layer0Points of layer 0, which may go on past CurrentPoint into the
+// points undone: all that Redo could bring back.
+std::string WriteDesignText(const DesignStore& store, int layer0Points);
 
 struct DesignReadResult {
   bool ok = false;

@@ -110,8 +110,11 @@ TEST_F(RecoveryTest, EveryStrokeKeepsTheDesignInTheRecoveryFile) {
   const std::string path = app->recovery.file.Path();
   EXPECT_EQ(FirstDifference(*AsSaved(store()), *DesignKeptIn(path)), "");
 
-  Click(app->Status.UndoIt);  // an undo is a change too
-  EXPECT_EQ(DesignKeptIn(path)->CurrentPoint, 4);
+  Click(app->Status.UndoIt);  // an undo is a change too: the point undone is kept for Redo
+  EXPECT_EQ(DesignKeptIn(path)->CurrentPoint, 5);
+  RecoveryRecord record;
+  ASSERT_TRUE(ReadRecoveryText(Bytes(path), record));
+  EXPECT_EQ(record.shownPoints, "4");
   EXPECT_EQ(RecoveryFiles().size(), 1) << "one file of its own, replaced whole";
 }
 
@@ -173,6 +176,33 @@ TEST_F(RecoveryTest, AfterACrashYesBringsTheDesignBackAsUnsaved) {
   // Kept on as this copy's own, still recoverable should it crash again.
   EXPECT_EQ(RecoveryFiles().size(), 1);
   EXPECT_EQ(FirstDifference(*drawn, *DesignKeptIn(app->recovery.file.Path())), "");
+}
+
+// Points undone are kept too: after the crash Redo brings them back as it would have before.
+TEST_F(RecoveryTest, AfterACrashThePointsUndoneCanStillBeRedone) {
+  Start();
+  DrawFivePoints();
+  Click(app->Status.UndoIt);
+  Click(app->Status.UndoIt);
+  ASSERT_EQ(store().CurrentPoint, 3);
+  const auto drawn = NewStore();
+  *drawn = store();
+  const QImage shown = app->Vtl.Picture();
+  Crash();
+  services.messageAnswers = {MessageAnswer::Yes};
+  Start();
+  ASSERT_EQ(RecoveryQuestions(services), 1);
+  EXPECT_EQ(store().CurrentPoint, 3);
+  EXPECT_EQ(store().HighestPoint, 5);
+  EXPECT_TRUE(app->Vtl.Picture() == shown);
+  const int beeps = services.beeps;
+  Click(app->Status.RedoAll);
+  EXPECT_EQ(services.beeps, beeps);
+  EXPECT_EQ(store().CurrentPoint, 5);
+  for (int point = 1; point <= 5; ++point) {  // to the seven digits of the file
+    EXPECT_FLOAT_EQ(store().PointX[0][point], drawn->PointX[0][point]) << point;
+    EXPECT_FLOAT_EQ(store().PointY[0][point], drawn->PointY[0][point]) << point;
+  }
 }
 
 TEST_F(RecoveryTest, AfterACrashNoRemovesTheFileAndStartsEmpty) {
