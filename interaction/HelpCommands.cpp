@@ -5,23 +5,27 @@
 namespace vortalis {
 
 namespace {
-void ShowOnTop(QWidget& window) {
+// Help is read beside the drawing: while a point is being placed it does not take the keys,
+// which go on moving and fixing the point.
+void ShowOnTop(App& app, QWidget& window) {
+  const bool placing = app.store.Placing;
+  window.setAttribute(Qt::WA_ShowWithoutActivating, placing);
   window.show();
   window.raise();
-  window.activateWindow();
+  if (!placing) window.activateWindow();
 }
 }  // namespace
 
 void ShowHelp(App& app) {
-  ShowOnTop(app.HelpForm);
+  ShowOnTop(app, app.HelpForm);
 }
 
 void ShowAdvancedHelp(App& app) {
-  ShowOnTop(app.AdvHelp);
+  ShowOnTop(app, app.AdvHelp);
 }
 
 void ShowCompositeHelp(App& app) {
-  ShowOnTop(app.CompHelp);
+  ShowOnTop(app, app.CompHelp);
 }
 
 void ShowAbout(App& app) {

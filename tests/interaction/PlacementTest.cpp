@@ -1,5 +1,6 @@
 // Placing points on the real drawing window with mouse and keys, offscreen.
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTest>
 #include <functional>
 #include <ostream>
@@ -138,6 +139,39 @@ TEST_F(PlacementTest, AnotherKeyDuringADragHandsThePointToTheKeyboard) {
   Key(Qt::Key_Left);
   EXPECT_FALSE(store().KeyboardMode);
   EXPECT_EQ(store().CurrentPoint, 1);
+}
+
+// Help opened while the keys place a point shows beside the drawing and leaves the keys where
+// they were: the next arrow moves the point, Space fixes it, none presses a help button. Which
+// window takes the keys is the window manager's to say: run by the test "HelpOnX11" under Xvfb
+// and openbox, skipped anywhere else.
+class HelpOnX11 : public DrawingFixture {
+ protected:
+  void SetUp() override {
+    EnsureApplication();
+    if (QGuiApplication::platformName() != "xcb") {
+      GTEST_SKIP() << "needs an X server with a window manager: see tests/support/under-xvfb.sh";
+    }
+    DrawingFixture::SetUp();
+    app->Vtl.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app->Vtl));
+  }
+};
+
+TEST_F(HelpOnX11, HelpOpenedDuringAKeyboardPlacementLeavesTheKeysWithIt) {
+  Press(100, 100);
+  Key(Qt::Key_A);  // the keyboard takes the point
+  ASSERT_TRUE(store().KeyboardMode);
+  const float x = store().PointX[0][1];
+  QTest::keyClick(&app->Vtl, Qt::Key_F1);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&app->HelpForm));
+  QTest::qWait(300);  // time for the window manager to hand the keys over, if it would
+  EXPECT_EQ(QApplication::activeWindow(), &app->Vtl);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_GT(store().PointX[0][1], x);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_FALSE(store().Placing);
+  EXPECT_TRUE(app->HelpForm.isVisible()) << "a key pressed a help button";
 }
 
 struct NudgeCase {
