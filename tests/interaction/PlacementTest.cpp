@@ -1,6 +1,5 @@
 // Placing points on the real drawing window with mouse and keys, offscreen.
 #include <QApplication>
-#include <QGuiApplication>
 #include <QTest>
 #include <functional>
 #include <ostream>
@@ -148,10 +147,7 @@ TEST_F(PlacementTest, AnotherKeyDuringADragHandsThePointToTheKeyboard) {
 class HelpOnX11 : public DrawingFixture {
  protected:
   void SetUp() override {
-    EnsureApplication();
-    if (QGuiApplication::platformName() != "xcb") {
-      GTEST_SKIP() << "needs an X server with a window manager: see tests/support/under-xvfb.sh";
-    }
+    if (!OnRealXServer()) GTEST_SKIP() << kNeedsRealXServer;
     DrawingFixture::SetUp();
     app->Vtl.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&app->Vtl));

@@ -5,7 +5,6 @@
 #include <sys/resource.h>
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QTest>
 #include <QWindow>
 #include <utility>
@@ -207,10 +206,7 @@ TEST_F(ResizeDesignTest, CancelCloseBoxEnterAndEscapeChangeNothing) {
 class ResizeOnX11 : public ResizeDesignTest {
  protected:
   void SetUp() override {
-    EnsureApplication();
-    if (QGuiApplication::platformName() != "xcb") {
-      GTEST_SKIP() << "needs an X server with a window manager: see tests/support/under-xvfb.sh";
-    }
+    if (!OnRealXServer()) GTEST_SKIP() << kNeedsRealXServer;
     ResizeDesignTest::SetUp();
     app->Vtl.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&app->Vtl));

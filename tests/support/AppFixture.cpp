@@ -1,6 +1,7 @@
 #include "tests/support/AppFixture.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTest>
 
 namespace vortalis {
@@ -14,6 +15,11 @@ void EnsureApplication() {
   const QByteArray platform = qgetenv("VORTALIS_TEST_PLATFORM");
   qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
   new QApplication(argc, argv);
+}
+
+bool OnRealXServer() {
+  EnsureApplication();
+  return QGuiApplication::platformName() == "xcb";
 }
 
 void AppFixture::SetUp() {

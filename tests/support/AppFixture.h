@@ -38,4 +38,10 @@ class AppFixture : public ::testing::Test {
 // The QApplication every GUI test runs in, made once per test program.
 void EnsureApplication();
 
+// On a real X server with a window manager, as tests/support/under-xvfb.sh runs a test program;
+// the tests that need one skip anywhere else, saying so.
+bool OnRealXServer();
+inline constexpr const char* kNeedsRealXServer =
+    "needs an X server with a window manager: see tests/support/under-xvfb.sh";
+
 }  // namespace vortalis
