@@ -221,8 +221,8 @@ ParseResult ParseRenderOptions(const std::vector<std::string>& args) {
 }
 
 const char* UsageText() {
-  return "Usage: vortalis-render DESIGN.vtl OUTPUT [--size PIXELS] [--smooth [--line-width "
-         "PIXELS]]\n"
+  return "Usage: vortalis-render DESIGN.vtl OUTPUT [--size PIXELS] [--format FORMAT]\n"
+         "                      [--smooth [--line-width PIXELS]]\n"
          "                      [--frames | --animate [--fps N] [--hold SECONDS]]\n"
          "                      [--page MM [--stroke-width MM]]\n"
          "Draws a Vortalis design without a window, exactly as the drawing window shows it.\n"
