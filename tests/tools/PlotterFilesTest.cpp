@@ -115,42 +115,52 @@ QByteArray FiveChainedPoints() {
   return text;
 }
 
-TEST(PlotterPaths, ConsecutiveStrokesOfOneCopyBecomeOnePath) {
-  EnsureApplication();
+// One design drawn as both vector files, each read back as a plotter program reads it.
+class PlotterPaths : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureApplication();
+    ASSERT_TRUE(dir.isValid());
+  }
+  struct Drawn {
+    const char* kind;
+    VectorDrawing drawing;
+  };
+  std::vector<Drawn> BothFiles(const QByteArray& designText, const QStringList& options = {}) {
+    const QString design = dir.filePath("design.vtl");
+    WriteBytes(design, designText);
+    std::vector<Drawn> drawn;
+    for (const char* kind : {"svg", "pdf"}) {
+      const QString out = dir.filePath(QString("design.") + kind);
+      const ToolRun run = RunRender(QStringList{design, out} + options);
+      EXPECT_EQ(run.status, 0) << kind << ": " << run.err.constData();
+      const QByteArray bytes = ReadBytes(out);
+      drawn.push_back(
+          {kind, kind == std::string("pdf") ? ReadPdfDrawing(bytes) : ReadSvgDrawing(bytes)});
+      EXPECT_TRUE(drawn.back().drawing.ok)
+          << kind << ": " << drawn.back().drawing.error.toStdString();
+    }
+    return drawn;
+  }
   QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString design = dir.filePath("chain.vtl");
-  WriteBytes(design, FiveChainedPoints());
-  for (const char* name : {"chain.svg", "chain.pdf"}) {
-    const QString out = dir.filePath(name);
-    ASSERT_EQ(RunRender({design, out}).status, 0) << name;
-    const QByteArray bytes = ReadBytes(out);
-    const VectorDrawing drawing =
-        QString(name).endsWith("pdf") ? ReadPdfDrawing(bytes) : ReadSvgDrawing(bytes);
-    ASSERT_TRUE(drawing.ok) << drawing.error.toStdString();
-    ASSERT_EQ(drawing.pens.size(), 1u) << name;
-    EXPECT_EQ(drawing.pens[0].segments.size(), 60u) << name;
+};
+
+TEST_F(PlotterPaths, ConsecutiveStrokesOfOneCopyBecomeOnePath) {
+  for (const auto& [kind, drawing] : BothFiles(FiveChainedPoints())) {
+    ASSERT_EQ(drawing.pens.size(), 1u) << kind;
+    EXPECT_EQ(drawing.pens[0].segments.size(), 60u) << kind;
     // Every move is a lift of the pen; a copy's chain is drawn without one.
-    EXPECT_EQ(drawing.pens[0].moves, 12) << name;
+    EXPECT_EQ(drawing.pens[0].moves, 12) << kind;
   }
 }
 
 // The pen never goes beyond the page: a stroke running past the canvas is cut at its edge, as
 // the picture is, and nothing lies outside it.
-TEST(PlotterPaths, ThePenStaysOnThePage) {
-  EnsureApplication();
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString design = dir.filePath("corners.vtl");
+TEST_F(PlotterPaths, ThePenStaysOnThePage) {
   // A line through the middle of the right edge, turned 8 times: its copies leave the square.
-  WriteBytes(design, " 2  0 \r\n 2900 -2900  8  255  0  0 \r\n 2900  2900  8  255 -1  0 \r\n");
-  for (const char* name : {"corners.svg", "corners.pdf"}) {
-    const QString out = dir.filePath(name);
-    ASSERT_EQ(RunRender({design, out, "--page", "200"}).status, 0) << name;
-    const QByteArray bytes = ReadBytes(out);
-    const VectorDrawing drawing =
-        QString(name).endsWith("pdf") ? ReadPdfDrawing(bytes) : ReadSvgDrawing(bytes);
-    ASSERT_TRUE(drawing.ok) << drawing.error.toStdString();
+  const QByteArray corners =
+      " 2  0 \r\n 2900 -2900  8  255  0  0 \r\n 2900  2900  8  255 -1  0 \r\n";
+  for (const auto& [kind, drawing] : BothFiles(corners, {"--page", "200"})) {
     constexpr std::int64_t kSide = 580500;  // hundredths of a unit
     std::int64_t low = kSide, high = 0;
     for (const VectorPen& pen : drawing.pens) {
@@ -161,31 +171,21 @@ TEST(PlotterPaths, ThePenStaysOnThePage) {
         }
       }
     }
-    EXPECT_EQ(low, 0) << name << ": the copies reach the edge, and no farther";
-    EXPECT_EQ(high, kSide) << name;
+    EXPECT_EQ(low, 0) << kind << ": the copies reach the edge, and no farther";
+    EXPECT_EQ(high, kSide) << kind;
   }
 }
 
 // Colours that differ only in bits above red, green and blue are drawn alike: one pen.
-TEST(PlotterPaths, EachColourShownIsOnePen) {
-  EnsureApplication();
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString design = dir.filePath("reds.vtl");
-  WriteBytes(design,
-             " 3  0 \r\n 0 -500  6  255  0 -1 \r\n 300 -800  6  16777471  0 -1 \r\n"
-             " 600 -900  6 -16776961  0 -1 \r\n");
-  for (const char* name : {"reds.svg", "reds.pdf"}) {
-    const QString out = dir.filePath(name);
-    ASSERT_EQ(RunRender({design, out}).status, 0) << name;
-    const QByteArray bytes = ReadBytes(out);
-    const VectorDrawing drawing =
-        QString(name).endsWith("pdf") ? ReadPdfDrawing(bytes) : ReadSvgDrawing(bytes);
-    ASSERT_TRUE(drawing.ok) << drawing.error.toStdString();
-    ASSERT_EQ(drawing.pens.size(), 1u) << name;
-    EXPECT_EQ(drawing.pens[0].label, "#ff0000") << name;
+TEST_F(PlotterPaths, EachColourShownIsOnePen) {
+  const QByteArray reds =
+      " 3  0 \r\n 0 -500  6  255  0 -1 \r\n 300 -800  6  16777471  0 -1 \r\n"
+      " 600 -900  6 -16776961  0 -1 \r\n";
+  for (const auto& [kind, drawing] : BothFiles(reds)) {
+    ASSERT_EQ(drawing.pens.size(), 1u) << kind;
+    EXPECT_EQ(drawing.pens[0].label, "#ff0000") << kind;
     // Every stroke of the three points is drawn by it.
-    EXPECT_EQ(drawing.pens[0].segments.size(), 36u) << name;
+    EXPECT_EQ(drawing.pens[0].segments.size(), 36u) << kind;
   }
 }
 
