@@ -24,6 +24,12 @@ std::string BitmapTitle(const std::string& text) {
   return QString::fromStdString(ProperFileTitle(text)).toLower().toStdString();
 }
 
+// The bitmap title a design is offered: its own in lower case, File1 for one never named.
+std::string DesignsBitmapTitle(const DesignStore& s) {
+  const std::string title = BitmapTitle(s.DesignTitle);
+  return title == kUntitled ? "File1" : title;
+}
+
 // A name ending in ".png" asks for a PNG image; any other is a bitmap.
 const char* PictureFormat(const std::string& path) {
   return QString::fromStdString(path).endsWith(".png", Qt::CaseInsensitive) ? "PNG" : "BMP";
@@ -35,8 +41,7 @@ void SaveBitMapClick(App& app) {
   DesignStore& s = app.store;
   std::string bitmapTitle;
   if (s.BitmapPath.empty()) {
-    bitmapTitle = BitmapTitle(s.DesignTitle);
-    if (bitmapTitle == kUntitled) bitmapTitle = "File1";
+    bitmapTitle = DesignsBitmapTitle(s);
     s.BitmapPath = bitmapTitle + ".bmp";
   } else {
     // Later exports offer the file chosen last rather than a bare ".bmp", while it is a picture
@@ -46,8 +51,7 @@ void SaveBitMapClick(App& app) {
     if (s.BitmapPathIsThisDesigns) {
       bitmapTitle = BitmapTitle(last.fileName().toStdString());
     } else {
-      bitmapTitle = BitmapTitle(s.DesignTitle);
-      if (bitmapTitle == kUntitled) bitmapTitle = "File1";
+      bitmapTitle = DesignsBitmapTitle(s);
       const QString kind = last.suffix().isEmpty() ? "bmp" : last.suffix();
       s.BitmapPath =
           QDir::cleanPath(last.dir().filePath(QString::fromStdString(bitmapTitle) + "." + kind))

@@ -4,12 +4,6 @@
 
 namespace vortalis {
 
-// A clear replaces everything drawn before it, as on the window.
-void VectorSurface::Clear(Color background) {
-  background_ = background;
-  paths_ = PenPaths();
-}
-
 namespace {
 
 // A file may set bits above the 24 of red, green and blue; the picture shows none of them, so a
@@ -19,6 +13,12 @@ Color Shown(Color color) {
 }
 
 }  // namespace
+
+// A clear replaces everything drawn before it, as on the window.
+void VectorSurface::Clear(Color background) {
+  background_ = background;
+  paths_ = PenPaths();
+}
 
 void VectorSurface::DrawLine(float x1, float y1, float x2, float y2, Color color) {
   Segment s{x1, y1, x2, y2};
