@@ -65,16 +65,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // make than a small design costs to draw.
   static PixelSurface surface(image.Buffer());
   static Renderer renderer(*store, surface);
+  // A point whose copies lie beyond a float's reach fails as it is drawn, where it is drawn
+  // (its place depends on the piece's origin and scale), so the plan, made per layer, counts
+  // its strokes and its pieces all the same.
+  bool outOfReach = false;
+  renderer.SetPointFailedHandler([&] {
+    const auto [layer, point] = renderer.FailedPoint();
+    outOfReach = outOfReach || store->PointRepeats[layer][point] != 0;
+  });
   // The plan counts exactly what the renderer draws: all of it when it fits, and otherwise the
-  // levels it keeps, unless layer 0 alone is over the budget.
+  // levels it keeps, unless layer 0 alone is over the budget. Points out of reach draw less.
   const StrokePlan plan = PlanDesign(*store, kFuzzBudget);
   renderer.StartBudget(kFuzzBudget, plan.deepestLevel);
   renderer.DrawDesign(DrawMode::Final);
   if (plan.strokesPerLevel[0] <= kFuzzBudget) {
     Require(!renderer.BudgetExhausted());
-    Require(renderer.StrokesDrawn() == plan.strokes);
+    Require(outOfReach ? renderer.StrokesDrawn() <= plan.strokes
+                       : renderer.StrokesDrawn() == plan.strokes);
   } else {
-    Require(plan.deepestLevel == 0 && renderer.BudgetExhausted());
+    Require(plan.deepestLevel == 0 && (renderer.BudgetExhausted() || outOfReach));
   }
   for (int i = 1; i <= store->LayerCount[0]; ++i) {
     renderer.DrawDesignPoint(i, DrawMode::Preview);
