@@ -48,6 +48,8 @@ struct App {
   // The user has been told the design was cut short by the stroke budget, and it has not been
   // drawn whole since.
   bool toldCutShort = false;
+  // Commands running, one inside the modal window of another.
+  int commandsRunning = 0;
 };
 
 // True while the composite window is shown; placement is blocked meanwhile.

@@ -31,18 +31,31 @@ void VtlResize(App& app) {
 }
 
 // A question or dialog a command opened while a point was dragged took the button's release;
-// the point is fixed where the mouse left it once the command is over.
-void ReleaseWhatAModalWindowTook(App& app) {
-  app.Vtl.ReleaseButtonTakenByModalWindow();
-}
+// the point is fixed where the mouse left it once the command is over. Commands may run inside
+// the modal window's own event loop (a new size of the blocked drawing window): only the
+// outermost, the one that opened it, gives the release back.
+class CommandRun {
+ public:
+  explicit CommandRun(App& app) : app_(app) { ++app.commandsRunning; }
+  ~CommandRun() {
+    if (--app_.commandsRunning == 0) app_.Vtl.ReleaseButtonTakenByModalWindow();
+  }
+  CommandRun(const CommandRun&) = delete;
+  CommandRun& operator=(const CommandRun&) = delete;
+
+ private:
+  App& app_;
+};
 
 // A command that may change the design: once it has run, the recovery file is brought up to
 // date, so a crash at any moment loses nothing.
 template <typename... Args>
 auto Command(App* a, void (*command)(App&, Args...)) {
   return [a, command](Args... args) {
-    command(*a, args...);
-    ReleaseWhatAModalWindowTook(*a);
+    {
+      const CommandRun run(*a);
+      command(*a, args...);
+    }
     UpdateRecovery(*a);
   };
 }
@@ -51,8 +64,8 @@ auto Command(App* a, void (*command)(App&, Args...)) {
 template <typename... Args>
 auto View(App* a, void (*command)(App&, Args...)) {
   return [a, command](Args... args) {
+    const CommandRun run(*a);
     command(*a, args...);
-    ReleaseWhatAModalWindowTook(*a);
   };
 }
 

@@ -179,6 +179,28 @@ TEST_F(DragFixture, AnExitDuringADragLeavesNothingToRecover) {
   }
 }
 
+// A command run while the question is open (here a new size of the blocked drawing window) does
+// not give the release back inside the command that opened it, with the button still held.
+TEST_F(DragFixture, ACommandWhileTheDialogIsOpenLeavesThePointWithTheMouse) {
+  const QPoint a(100, 100), b(250, 100);
+  Press(a);
+  Release(a);
+  Press(QPoint(200, 200));
+  Move(b);
+  bool placingWhileOpen = false;
+  services.whileOpen = [&] {
+    Release(b);
+    app->Vtl.resize(app->Vtl.width() + 10, app->Vtl.height());
+    QApplication::processEvents();
+    placingWhileOpen = app->store.Placing;
+  };
+  QTest::keyClick(&app->Vtl, Qt::Key_O, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(placingWhileOpen) << "the point was fixed in the middle of the Load";
+  EXPECT_FALSE(app->store.Placing) << "and not once the Load was over";
+  EXPECT_TRUE(Lit(QPoint(175, 100)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Keys, ModalDuringDragTest,
                          ::testing::Values(DragCase{"Load", Qt::Key_O, false},
                                            DragCase{"SaveNeverSaved", Qt::Key_S, false},
