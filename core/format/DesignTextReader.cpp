@@ -1,5 +1,6 @@
 // The tolerant reader of the design text.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/format/DesignText.h"
@@ -107,6 +108,7 @@ DesignReadResult ReadDesignText(std::string_view text, DesignStore& s) {
     if (!ReadPointRecord(fields, s, 0, point)) return FieldFailed(fields, PointPlace(0, point));
   }
 
+  std::uint64_t given = 0;  // bit n: layer n was given by this file
   while (fields.AnyCharacterLeft()) {
     LayerHeader h;
     const LayerHeaderRead outcome = ReadLayerHeader(fields, h);
@@ -117,6 +119,13 @@ DesignReadResult ReadDesignText(std::string_view text, DesignStore& s) {
     }
     if (outcome == LayerHeaderRead::Damaged) return FieldFailed(fields, "a layer header");
     if (const char* fault = LayerHeaderFault(h)) return Failed(h.line, fault);
+    // A layer given again moves: the design holds one place for each layer, and a save writes
+    // only that one, so the piece is not left drawn where it was first hung too.
+    if (given & (std::uint64_t{1} << h.layer)) {
+      std::int16_t& earlier = s.PointLink[s.LayerParent[h.layer]][s.LayerAnchor[h.layer]];
+      if (earlier == h.layer) earlier = 0;
+    }
+    given |= std::uint64_t{1} << h.layer;
     s.LayerCount[h.layer] = h.count;
     s.LayerParent[h.layer] = h.parent;
     s.LayerAnchor[h.layer] = h.anchor;

@@ -75,6 +75,7 @@ void CleanFreeLayersAbove(DesignStore& s, int committed) {
 
 // The file's pieces, while any character is left. False on a failed read.
 bool ReadFileLayers(DesignStore& s, FieldReader& fields, PieceReadResult& result) {
+  std::uint64_t given = 0;  // bit n: layer n was filled by this file
   while (fields.AnyCharacterLeft()) {
     PieceLayerHeader h;
     const RecordRead header = ReadLayerHeader(fields, h);
@@ -95,7 +96,9 @@ bool ReadFileLayers(DesignStore& s, FieldReader& fields, PieceReadResult& result
       result.misfitLine = h.line;
       return true;
     }
-    if (s.LayerInUse(layer)) return false;  // a layer given twice: a damaged file
+    // A layer given twice is a damaged file, even when the first time gave it no points.
+    if (s.LayerInUse(layer) || (given & (std::uint64_t{1} << layer))) return false;
+    given |= std::uint64_t{1} << layer;
     s.LastLayer = std::max<std::int16_t>(s.LastLayer, static_cast<std::int16_t>(layer));
     s.LayerCount[layer] = h.count;
     s.LayerParent[layer] = static_cast<std::int16_t>(parent);

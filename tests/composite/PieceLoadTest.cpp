@@ -390,7 +390,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"MoreThan4096Points", " 1  0  1  .5  4097 ", 4},
                       DamagedCase{"ScaleNotANumber", " 1  0  1  half  1 ", 4},
                       DamagedCase{"LayerGivenTwice",
-                                  " 1  0  1  .5  1 \r\n 1  1  1  1  0  0 \r\n 1  0  2  .5  1 ", 5}),
+                                  " 1  0  1  .5  1 \r\n 1  1  1  1  0  0 \r\n 1  0  2  .5  1 ", 5},
+                      DamagedCase{"LayerGivenTwiceFirstWithoutPoints",
+                                  " 1  0  1  .5  0 \r\n 1  0  2  .5  1 ", 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PieceLoadTest, ASizeBoxWithoutANumberIsAFailedRead) {

@@ -170,5 +170,31 @@ TEST(DesignTextRead, EachTextReadsOrFailsAsItShould) {
   }
 }
 
+// Whatever a file says, the design read is the design a save writes back: saved and read again,
+// it is the same, links and all.
+TEST(DesignTextRead, WhatIsReadIsWhatASaveKeeps) {
+  const std::string piece = " 0  0  4  16711680  0  0 \r\n";
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"one layer number given twice, on two anchors",
+       kSampleDesignLines + " 1  0  2  .25  1 \r\n" + piece + " 1  0  1  .5  1 \r\n" + piece},
+      {"one layer number given twice, on two parents",
+       kSampleDesignLines + " 1  0  2  .25  1 \r\n" + piece + " 2  1  1  .5  1 \r\n" + piece +
+           " 1  2  1  .5  1 \r\n" + piece},
+      {"a later layer takes the anchor of a layer given again",
+       kSampleDesignLines + " 1  0  2  .25  1 \r\n" + piece + " 2  0  2  .5  1 \r\n" + piece +
+           " 1  0  1  .5  1 \r\n" + piece},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto read = NewStore(), again = NewStore();
+    ASSERT_TRUE(ReadDesignText(c.text, *read).ok);
+    ASSERT_TRUE(ReadDesignText(WriteDesignText(*read), *again).ok);
+    EXPECT_EQ(FirstDifference(*again, *read), "");
+  }
+}
+
 }  // namespace
 }  // namespace vortalis
