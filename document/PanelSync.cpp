@@ -12,8 +12,12 @@ void SyncPanelToPoint(App& app) {
   app.Status.ShowRepeats->setText(QString::number(s.PointRepeats[0][i]));
   s.PenColor = s.PointColor[0][i];
   app.Status.ShowColor->SetColor(s.PointColor[0][i]);
-  if (s.Bilateral[0][i] != 0) app.Status.RegularStyle->setChecked(true);
-  if (s.Bilateral[0][i] != kTrue) app.Status.Swastika->setChecked(true);
+  // Any flag but 0 is drawn mirrored, a file's 1 as much as the program's own -1.
+  if (s.Bilateral[0][i] != 0) {
+    app.Status.RegularStyle->setChecked(true);
+  } else {
+    app.Status.Swastika->setChecked(true);
+  }
 }
 
 }  // namespace vortalis

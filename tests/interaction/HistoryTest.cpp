@@ -213,6 +213,21 @@ TEST_F(HistoryTest, ThePanelFollowsTheCurrentPoint) {
   expectPanel(12, kWhite, true);
 }
 
+// A file may hold any number as a point's mirror flag; every one but 0 is drawn mirrored, and
+// the panel shows the style the point is drawn in.
+TEST_F(HistoryTest, ThePanelShowsTheStyleAPointIsDrawnIn) {
+  Place(QPoint(100, 100));
+  Place(QPoint(200, 120));
+  for (const Logical flag : {Logical{1}, Logical{-1}, Logical{2}, Logical{0}}) {
+    SCOPED_TRACE(flag);
+    store().Bilateral[0][1] = flag;
+    Click(app->Status.UndoIt);
+    EXPECT_EQ(app->Status.RegularStyle->isChecked(), flag != 0);
+    EXPECT_EQ(app->Status.Swastika->isChecked(), flag == 0);
+    Click(app->Status.Redo);
+  }
+}
+
 struct PanelChangeCase {
   int firstParts, secondParts;
   bool breakAfterUndo;
