@@ -22,6 +22,9 @@
 
 namespace vortalis {
 
+// The picture of a cleared drawing window holds no design yet, at no depth of pieces.
+inline constexpr int kNothingShown = -1;
+
 struct App {
   explicit App(Services& services);
   App(const App&) = delete;
@@ -48,6 +51,9 @@ struct App {
   // The user has been told the design was cut short by the stroke budget, and it has not been
   // drawn whole since.
   bool toldCutShort = false;
+  // How deep the picture shows pieces: the deepest level the plan of its last whole drawing let
+  // in, or kNothingShown for a cleared picture.
+  int shownDepth = kNothingShown;
   // Commands running, one inside the modal window of another.
   int commandsRunning = 0;
 };

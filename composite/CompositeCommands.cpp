@@ -25,11 +25,7 @@ namespace {
 
 // The current point and the piece on it drawn over the picture; no full redraw.
 void DrawCurrentPoint(App& app) {
-  const int point = app.store.CurrentPoint;
-  BeginBoundedDrawing(app, PlanDesignPoints(app.store, point, point));
-  app.renderer.DrawDesignPoint(point, DrawMode::Final);
-  app.Vtl.update();
-  EndBoundedDrawing(app);
+  DrawPointsOver(app, app.store.CurrentPoint, app.store.CurrentPoint);
 }
 
 // The piece hung on the current point of the user's design, 0 when none.
@@ -59,6 +55,11 @@ void OpenCompositeWindow(App& app) {
     s.PointLink[0][1] = 0;
     // Counted as placed, so that Redo brings it back after it is undone.
     if (s.HighestPoint < 1) s.HighestPoint = 1;
+    // Shown at once, as every point of the design is: OK may follow without any redraw. Only a
+    // place for a piece so far, it is no change of the user's to save.
+    const bool modified = s.Modified;
+    DrawCurrentPoint(app);
+    s.Modified = modified;
   }
   app.Compost.setWindowTitle(kCompostCaption);
   s.LastLayer = s.CommittedLayers;

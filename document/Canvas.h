@@ -19,6 +19,12 @@ enum class CutShortNotice { EveryTime, UnlessToldAlready };
 // moves to n and the panel follows the point.
 void RedrawTo(App& app, int n, CutShortNotice notice = CutShortNotice::EveryTime);
 
+// Draws points first..last of layer 0 for good over the picture, their pieces as deep as a
+// redraw of the whole design would draw them now, and tells when that leaves out some of theirs.
+// A design that can no longer be drawn as deep as the picture shows it (or can now be drawn
+// deeper) is drawn again whole instead: the window always shows what a redraw would.
+void DrawPointsOver(App& app, int first, int last);
+
 // Every command that draws in final mode runs between these: the first gives the renderer a
 // fresh budget of strokes and the deepest level of pieces that fits it by the plan of what the
 // command draws, the second tells the user once when the design was cut short.

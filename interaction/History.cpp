@@ -28,16 +28,12 @@ void RedoClick(App& app) {
   }
   // A keyboard placement in progress ends where it is. Its point stays in the design, so it is
   // drawn for good before the next point is laid over the picture.
-  BeginBoundedDrawing(app, PlanDesignPoints(s, s.Placing ? s.CurrentPoint : s.CurrentPoint + 1,
-                                            s.CurrentPoint + 1));
-  if (s.Placing) app.renderer.DrawDesignPoint(s.CurrentPoint, DrawMode::Final);
+  const int first = s.Placing ? s.CurrentPoint : s.CurrentPoint + 1;
   EndPlacement(app);
   ++s.CurrentPoint;
   s.LayerCount[0] = s.CurrentPoint;
-  app.renderer.DrawDesignPoint(s.CurrentPoint, DrawMode::Final);
-  app.Vtl.update();
+  DrawPointsOver(app, first, s.CurrentPoint);
   SyncPanelToPoint(app);
-  EndBoundedDrawing(app);
 }
 
 void UndoAllClick(App& app) {

@@ -22,10 +22,7 @@ void PlaceCurrentPoint(App& app, DrawMode mode, float x, float y) {
     return;
   }
   // A point fixed at the anchor of a piece draws the piece too, so the drawing is bounded.
-  BeginBoundedDrawing(app, PlanDesignPoints(s, i, i));
-  app.renderer.DrawDesignPoint(i, mode);
-  app.Vtl.update();
-  EndBoundedDrawing(app);
+  DrawPointsOver(app, i, i);
 }
 
 void HandleKey(App& app, int keyCode, int shift) {

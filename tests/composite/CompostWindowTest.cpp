@@ -5,6 +5,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
+#include "document/Canvas.h"
 #include "tests/composite/CompositeFixture.h"
 #include "ui/Twips.h"
 
@@ -182,6 +183,21 @@ TEST_F(CompostWindowTest, OpeningOnAnEmptyDesignMakesABlackCentrePoint) {
   ASSERT_EQ(s.CurrentPoint, 0);
   Click(app->Status.Redo);
   EXPECT_EQ(s.CurrentPoint, 1);
+}
+
+// OK without a piece loaded does not redraw: the centre point shows from the start, on a white
+// background where black shows, and it is no change to save.
+TEST_F(CompostWindowTest, TheCentrePointShowsAtOnce) {
+  store().BackgroundColor = 0xFFFFFF;
+  RedrawTo(*app, 0);
+  ASSERT_EQ(CountPixels(QColor(Qt::black)), 0);
+  OpenComposite();
+  EXPECT_GT(CountPixels(QColor(Qt::black)), 0);
+  Click(app->Compost.OK);
+  const QImage shown = app->Vtl.Picture().copy();
+  EXPECT_FALSE(store().Modified);
+  RedrawTo(*app, store().CurrentPoint);
+  EXPECT_TRUE(shown == app->Vtl.Picture());
 }
 
 TEST_F(CompostWindowTest, HelpOpensBesideTheCompositeWindow) {

@@ -1,0 +1,108 @@
+// A design whose pieces together ask for more strokes than the budget is drawn without them,
+// while each piece alone would fit. The commands that draw one point over the picture (Redo, a
+// point placed at an anchor, a piece loaded) must show what a redraw of the design shows, not
+// the piece that fits on its own.
+#include <QImage>
+
+#include "core/StrokePlan.h"
+#include "document/Canvas.h"
+#include "tests/composite/CompositeFixture.h"
+
+namespace vortalis {
+namespace {
+
+constexpr Color kPieceColor = 0xFF00FF;  // the fixture's pieces
+
+class PiecesOverBudgetTest : public CompositeFixture {
+ protected:
+  // Layer 0 of `points` points of 99 mirrored parts; points 1..pieces each carry a piece of
+  // 4096 points: about 2.4 million strokes a piece.
+  void FillPieces(int points, int pieces) {
+    DesignStore& s = store();
+    for (int i = 1; i <= points; ++i) {
+      s.PointX[0][i] = static_cast<float>(40 * i - 1200);
+      s.PointY[0][i] = -900;
+      s.PointRepeats[0][i] = 99;
+      s.PointColor[0][i] = 0x00FFFF;
+      s.NoConnect[0][i] = kTrue;
+      s.Bilateral[0][i] = kTrue;
+    }
+    s.CurrentPoint = s.LayerCount[0] = s.HighestPoint = static_cast<std::int16_t>(points);
+    for (int layer = 1; layer <= pieces; ++layer) FillLayer(layer, kMaxPoint, 0, layer);
+    s.CommittedLayers = s.LastLayer = static_cast<std::int16_t>(pieces);
+  }
+
+  // The picture of a redraw of the design as it is now.
+  QImage Redrawn() {
+    RedrawTo(*app, store().CurrentPoint);
+    return app->Vtl.Picture().copy();
+  }
+};
+
+TEST_F(PiecesOverBudgetTest, RedoAndAPointAtAnAnchorShowWhatARedrawShows) {
+  FillPieces(30, 30);
+  ASSERT_TRUE(PlanDesign(store()).LeavesOutLevels());
+  ASSERT_FALSE(PlanDesignPoints(store(), 30, 30).LeavesOutLevels());
+  RedrawTo(*app, 30);
+  ASSERT_EQ(CountPixels(QColor(kPieceColor)), 0);
+
+  Click(app->Status.UndoIt);
+  Click(app->Status.Redo);
+  ASSERT_EQ(store().CurrentPoint, 30);
+  EXPECT_EQ(CountPixels(QColor(kPieceColor)), 0) << "Redo drew the piece a redraw leaves out";
+  QImage shown = app->Vtl.Picture().copy();
+  EXPECT_TRUE(shown == Redrawn());
+
+  // A new point 30 carries the piece hung at that number.
+  Click(app->Status.UndoIt);
+  PlacePointAt(300, 60);
+  ASSERT_EQ(store().CurrentPoint, 30);
+  EXPECT_EQ(CountPixels(QColor(kPieceColor)), 0) << "the point placed drew its piece";
+  shown = app->Vtl.Picture().copy();
+  EXPECT_TRUE(shown == Redrawn());
+}
+
+TEST_F(PiecesOverBudgetTest, APieceLoadedShowsWhatARedrawShows) {
+  FillPieces(30, 29);
+  RedrawTo(*app, 30);
+  const std::string piece = WriteFixture("piece.vtl", DesignFileText({{0, 0, 6, kPieceColor},
+                                                                      {400, 0, 6, kPieceColor},
+                                                                      {300, 300, 6, kPieceColor}}));
+  OpenComposite();
+  LoadFile(piece);
+  ASSERT_EQ(store().PointLink[0][30], 30);
+  EXPECT_EQ(CountPixels(QColor(kPieceColor)), 0) << "the piece loaded is drawn, no other is";
+  const QImage shown = app->Vtl.Picture().copy();
+  EXPECT_TRUE(shown == Redrawn());
+}
+
+// Eight pieces fit the budget and a ninth does not: once it comes back, the picture may no
+// longer show the eight either, and it is drawn again whole.
+TEST_F(PiecesOverBudgetTest, ThePointThatTakesTheDesignOverTheBudgetRedrawsIt) {
+  FillPieces(9, 9);
+  store().CurrentPoint = store().LayerCount[0] = 8;
+  ASSERT_FALSE(PlanDesign(store()).LeavesOutLevels());
+  RedrawTo(*app, 8);
+  ASSERT_GT(CountPixels(QColor(kPieceColor)), 0);
+  services.messages.clear();
+
+  Click(app->Status.Redo);
+  ASSERT_EQ(store().CurrentPoint, 9);
+  ASSERT_TRUE(PlanDesign(store()).LeavesOutLevels());
+  EXPECT_EQ(CountPixels(QColor(kPieceColor)), 0) << "the pieces drawn before stayed";
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, kTooComplexMessage);
+  const QImage shown = app->Vtl.Picture().copy();
+  EXPECT_TRUE(shown == Redrawn());
+
+  // Back under the budget, then over it again with a point placed: drawn again, and told.
+  Click(app->Status.UndoIt);
+  EXPECT_GT(CountPixels(QColor(kPieceColor)), 0);
+  services.messages.clear();
+  PlacePointAt(300, 60);
+  EXPECT_EQ(CountPixels(QColor(kPieceColor)), 0);
+  EXPECT_EQ(services.messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vortalis
