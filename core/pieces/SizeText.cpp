@@ -1,7 +1,7 @@
 #include "core/pieces/SizeText.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "core/format/FieldReader.h"
@@ -14,10 +14,12 @@ double BarSize(int barValue) {
 
 std::string SizeText(double size) {
   if (!std::isfinite(size)) return "0";
-  // 15 significant digits in exponent form give the digits and where the point goes.
+  // 15 significant digits in exponent form give the digits and where the point goes; written
+  // with a point whatever the language of the desktop, which printf would follow.
   char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.14e", size);
-  const std::string text = buffer;
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, size, std::chars_format::scientific, 14);
+  const std::string text(buffer, written.ptr);
   const std::size_t e = text.find('e');
   const bool negative = text[0] == '-';
   std::string digits;

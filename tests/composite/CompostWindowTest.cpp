@@ -7,6 +7,7 @@
 
 #include "document/Canvas.h"
 #include "tests/composite/CompositeFixture.h"
+#include "tests/support/CommaNumbers.h"
 #include "ui/Twips.h"
 
 namespace vortalis {
@@ -198,6 +199,23 @@ TEST_F(CompostWindowTest, TheCentrePointShowsAtOnce) {
   EXPECT_FALSE(store().Modified);
   RedrawTo(*app, store().CurrentPoint);
   EXPECT_TRUE(shown == app->Vtl.Picture());
+}
+
+// A desktop whose numbers have a decimal comma: the box shows the size with a point, and a piece
+// loads at the size shown.
+TEST_F(CompostWindowTest, TheSizeBoxWorksWhereNumbersHaveADecimalComma) {
+  const CommaNumbers comma;
+  ASSERT_TRUE(comma.Taken()) << "no locale with a decimal comma could be built";
+  FillDesign(3);
+  const std::string path = WriteFixture("dot.vtl", DesignFileText({{10, 20, 4, 0x00FF00}}));
+  OpenComposite();
+  EXPECT_EQ(app->Compost.ShowSize->text().toStdString(), "0.25");
+  LoadFile(path);
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(store().LastLayer, 1);
+  EXPECT_EQ(store().LayerScale[1], 0.25f);
+  app->Compost.SizeBar->setValue(-3);
+  EXPECT_EQ(app->Compost.ShowSize->text().toStdString(), "0.15");
 }
 
 TEST_F(CompostWindowTest, HelpOpensBesideTheCompositeWindow) {

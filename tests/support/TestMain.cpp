@@ -1,6 +1,7 @@
-// The main of every test program. Before anything else runs, the home folder and every XDG
-// folder point at a scratch folder of this run, and each test then gets fresh ones of its own:
-// no test reads or writes the user's files, and none sees what an earlier test left there.
+// The main of every test program. Before anything else runs, the language is fixed and the home
+// folder and every XDG folder point at a scratch folder of this run, and each test then gets
+// fresh ones of its own: no test reads or writes the user's files, and none sees what an earlier
+// test left there.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -50,6 +51,11 @@ class FreshFoldersForEachTest : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // One language for every run, as one home: the tests compare the system's own messages (a
+  // file too large, a folder missing) with English text. The tests of other languages' numbers
+  // take theirs explicitly.
+  setenv("LC_ALL", "C.UTF-8", 1);
+  unsetenv("LANGUAGE");
   const bool started = getenv(kScratchVariable) != nullptr;
   fs::path scratch;
   if (!started) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/format/DesignText.h"
+#include "tests/support/CommaNumbers.h"
 #include "tests/support/DesignSamples.h"
 
 namespace vortalis {
@@ -11,6 +12,18 @@ TEST(DesignTextWrite, SampleDesignToTheByte) {
   auto store = NewStore();
   PutSampleDesign(*store);
   EXPECT_EQ(WriteDesignText(*store), kSampleText);
+}
+
+// A file is the same whatever the desktop's language: a decimal comma would make "-75,5" two
+// numbers for every other copy of the program.
+TEST(DesignTextWrite, SampleDesignToTheByteWhereNumbersHaveADecimalComma) {
+  const CommaNumbers comma;
+  ASSERT_TRUE(comma.Taken()) << "no locale with a decimal comma could be built";
+  auto store = NewStore(), again = NewStore();
+  PutSampleDesign(*store);
+  EXPECT_EQ(WriteDesignText(*store), kSampleText);
+  ASSERT_TRUE(ReadDesignText(kSampleText, *again).ok);
+  EXPECT_EQ(FirstDifference(*store, *again), "");
 }
 
 TEST(DesignTextWrite, EmptyDesignIsTheHeaderAloneWithItsColourInColumn15) {

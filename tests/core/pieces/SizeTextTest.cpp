@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/pieces/SizeText.h"
+#include "tests/support/CommaNumbers.h"
 
 namespace vortalis {
 namespace {
@@ -52,6 +53,20 @@ TEST(ReadSizeText, TakesANumberLenientlyAndNothingElse) {
     float size = 42;
     EXPECT_EQ(ReadSizeText(c.text, size), c.ok) << '"' << c.text << '"';
     EXPECT_EQ(size, c.ok ? c.size : 42) << '"' << c.text << '"';
+  }
+}
+
+// On a desktop whose numbers have a decimal comma, the box still shows a point, and what it shows
+// reads back.
+TEST(SizeText, TheSameWhereNumbersHaveADecimalComma) {
+  const CommaNumbers comma;
+  ASSERT_TRUE(comma.Taken()) << "no locale with a decimal comma could be built";
+  EXPECT_EQ(SizeText(BarSize(-5)), "0.25");
+  EXPECT_EQ(SizeText(2.0 / 3), "0.666666666666667");
+  for (int value = -1; value >= -40; --value) {
+    float size = 0;
+    EXPECT_TRUE(ReadSizeText(SizeText(BarSize(value)), size)) << SizeText(BarSize(value));
+    EXPECT_EQ(size, static_cast<float>(BarSize(value)));
   }
 }
 
