@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
+#include <new>
 
 #include "app/App.h"
 #include "core/Renderer.h"
@@ -65,14 +66,22 @@ void SaveBitMapClick(App& app) {
   s.BitmapPathIsThisDesigns = true;
 
   // Saved as design files are: swapped in only when complete, so a failure keeps the old file.
+  // A large picture's file takes as much memory again as the picture, which may not be there.
+  app.services.SetBusy(true);
   QByteArray bytes;
-  QBuffer buffer(&bytes);
   std::string reason = "the picture cannot be encoded";
-  if (!buffer.open(QIODevice::WriteOnly) ||
-      !app.Vtl.Picture().save(&buffer, PictureFormat(s.BitmapPath)) ||
-      !SaveWholeFile(s.BitmapPath, std::string_view(bytes.constData(), bytes.size()), reason)) {
-    ReportFileError(app, "Save Bitmap File", s.BitmapPath + ": " + reason);
+  bool saved = false;
+  try {
+    QBuffer buffer(&bytes);
+    saved = buffer.open(QIODevice::WriteOnly) &&
+            app.Vtl.PictureInPlace().save(&buffer, PictureFormat(s.BitmapPath)) &&
+            SaveWholeFile(s.BitmapPath, std::string_view(bytes.constData(), bytes.size()), reason);
+  } catch (const std::bad_alloc&) {
+    reason = "there is not enough memory to encode the picture";
   }
+  bytes = QByteArray();
+  app.services.SetBusy(false);
+  if (!saved) ReportFileError(app, "Save Bitmap File", s.BitmapPath + ": " + reason);
 }
 
 void PrintItClick(App& app) {

@@ -41,6 +41,8 @@ class VtlWindow : public QWidget, public DrawingSurface {
   // A copy of the retained image, one pixel per device pixel: the renderer keeps writing into the
   // window's own pixels.
   QImage Picture() const { return image_.copy(); }
+  // The retained image itself, to be written out at once without the memory of a copy.
+  const QImage& PictureInPlace() const { return image_; }
   const PixelSurface& Surface() const { return surface_; }
   // Line shape Pline(index), 1..198.
   const PreviewLine& Pline(int index) const { return surface_.Preview(index); }

@@ -2,11 +2,17 @@
 // and neither asks about nor clears unsaved changes.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QFileInfo>
 #include <QImage>
+#include <new>
 
 #include "files/FileErrors.h"
 #include "files/PictureOutput.h"
 #include "tests/files/FileCommandsFixture.h"
+#include "tests/support/AddressSpace.h"
 
 namespace vortalis {
 namespace {
@@ -56,6 +62,44 @@ TEST_F(PictureOutputTest, SaveBmpThatCannotBeWrittenSaysSoAndKeepsTheName) {
   EXPECT_EQ(store().BitmapPath, Path("no/such/folder/pic.bmp"));
   EXPECT_TRUE(store().Modified);
 }
+
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizers reserve terabytes of address space
+// A large picture's file needs as much memory again as the picture: without it, Save BMP fails
+// and says why, and the program goes on; with it back, the same save works.
+TEST_F(PictureOutputTest, SaveBmpWithoutTheMemoryForTheFileSaysSoAndTheProgramGoesOn) {
+  Start();
+  app->Vtl.resize(4096, 4096);  // a file of 48 MiB
+  QApplication::processEvents();
+  ASSERT_TRUE(app->Vtl.HasPictureForItsSize());
+  Draw(3);
+  const std::string path = Path("large.bmp");
+  services.dialogAnswers = {Chosen(path), Chosen(path)};
+  rlimit unlimited{};
+  ASSERT_EQ(getrlimit(RLIMIT_AS, &unlimited), 0);
+  const rlimit tight{AddressSpaceInUse() + (rlim_t{32} << 20), unlimited.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+  bool thrown = false;
+  try {
+    Click(app->Status.SaveBitMap);
+  } catch (const std::bad_alloc&) {
+    thrown = true;  // in the program, the end of it
+  }
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &unlimited), 0);
+  ASSERT_FALSE(thrown) << "running out of memory escaped from Save BMP";
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, kFileErrorText);
+  EXPECT_EQ(services.messages[0].detail,
+            path + ": there is not enough memory to encode the picture");
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+
+  Click(app->Status.SaveBitMap);
+  EXPECT_EQ(services.messages.size(), 1u);
+  const QImage saved(QString::fromStdString(path));
+  EXPECT_EQ(saved.size(), QSize(4096, 4096));
+  EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) ==
+              app->Vtl.Picture().convertToFormat(QImage::Format_RGB32));
+}
+#endif
 
 // The PNG image the dialog offers beside the bitmap: chosen in its list of kinds or typed.
 struct PngCase {
