@@ -74,7 +74,9 @@ bool Acceptable(const std::string& ownName, const std::string& extension,
 std::string Offer(const std::string& fileName, const std::string& title,
                   const std::string& extension, const std::vector<std::string>& filterExtensions) {
   const std::string ownName = OwnName(fileName);
-  if (SameNameIgnoringCase(ProperFileTitle(ownName), title) &&
+  // A file with no title yet (a design opened from the command line) is offered itself too:
+  // "(untitled)" stands for no name at all and is never one to offer.
+  if ((title == kUntitled || SameNameIgnoringCase(ProperFileTitle(ownName), title)) &&
       EndsWithOneOf(ownName, extension, filterExtensions)) {
     return fileName;
   }

@@ -25,9 +25,13 @@ std::string BitmapTitle(const std::string& text) {
   return QString::fromStdString(ProperFileTitle(text)).toLower().toStdString();
 }
 
-// The bitmap title a design is offered: its own in lower case, File1 for one never named.
+// The bitmap title a design is offered: its own in lower case; for one opened from the command
+// line, which has a file but no title yet, the file's; File1 for one never named.
 std::string DesignsBitmapTitle(const DesignStore& s) {
-  const std::string title = BitmapTitle(s.DesignTitle);
+  std::string title = BitmapTitle(s.DesignTitle);
+  if (title == kUntitled && s.SavePath != kUntitled && !s.SavePath.empty()) {
+    title = BitmapTitle(QFileInfo(QString::fromStdString(s.SavePath)).fileName().toStdString());
+  }
   return title == kUntitled ? "File1" : title;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 #include <string>
 
@@ -82,6 +83,27 @@ TEST_F(CommandLineFileTest, ANameInAnOlderEncoding) {
     WriteBytes(named, 3);
   }
   std::remove(named.c_str());  // the scratch folder cannot remove a name Qt cannot spell
+}
+
+// A design opened from the command line (as a file manager opens it) has a file but no title
+// yet: the Save and Save BMP dialogs offer that file's own name, never "(untitled)", so two
+// designs opened that way and saved as offered never share one file.
+TEST_F(CommandLineFileTest, TheDialogsOfferTheNameOfTheFileOpened) {
+  const std::string rose = WriteDesign("Designs/rose.vtl", 2);
+  Start(rose);
+  Draw(1);
+  Click(app->Status.Save);  // cancelled: only the offers are looked at
+  Click(app->Status.SaveBitMap);
+  ASSERT_EQ(services.dialogs.size(), 2u);
+  EXPECT_EQ(services.dialogs[0].fileName, rose);
+  EXPECT_EQ(
+      QFileInfo(QString::fromStdString(services.dialogs[1].fileName)).fileName().toStdString(),
+      "rose.bmp");
+
+  // Saved as offered, the opened file is written, and the question still names no title.
+  services.dialogAnswers.push_back(Chosen(rose));
+  Click(app->Status.Save);
+  EXPECT_EQ(HeaderCount(rose), 3);
 }
 
 }  // namespace
