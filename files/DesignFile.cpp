@@ -15,9 +15,11 @@ namespace vortalis {
 namespace {
 
 // The store may hold a mixture of the old design and part of the file: clear it without asking.
-void FailRead(App& app) {
+// The detail names the file and what is wrong with it, as a failed save does.
+void FailRead(App& app, const std::string& reason) {
+  const std::string path = app.store.LoadPath;
   ResetToEmptyDesign(app);
-  ReportFileError(app, "Load File");
+  ReportFileError(app, "Load File", path + ": " + reason);
   app.store.LoadPath = "";
 }
 
@@ -45,9 +47,17 @@ void ReadDesignFile(App& app, DesignReadAhead* readAhead) {
   std::string text;
   DesignReadResult read;
   const bool readBefore = readAhead && readAhead->Take(s.LoadPath, s, read);
-  if (!readBefore && (!ReadWholeFile(s.LoadPath, text) || !(read = ReadDesignText(text, s)).ok)) {
-    FailRead(app);
-    return;
+  if (!readBefore) {
+    std::string reason;
+    if (!ReadWholeFile(s.LoadPath, text, reason)) {
+      FailRead(app, reason);
+      return;
+    }
+    read = ReadDesignText(text, s);
+    if (!read.ok) {
+      FailRead(app, ReadFailureText(read));
+      return;
+    }
   }
   EndPlacement(app);
   ShowDesignCaption(app, s.DesignTitle);

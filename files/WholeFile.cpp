@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <string>
 
 #include "core/io/FileReplacement.h"
 
@@ -29,30 +31,38 @@ class Descriptor {
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& contents, std::size_t limit) {
+bool ReadWholeFile(const std::string& path, std::string& contents, std::string& reason,
+                   std::size_t limit) {
+  const auto failed = [&reason](std::string why) {
+    reason = std::move(why);
+    return false;
+  };
+  const auto tooLarge = [&] {
+    return failed("larger than " + std::to_string(limit >> 20) + " MiB, too large for a design");
+  };
   // Non-blocking, so that opening a pipe with no writer returns at once; what was opened is then
   // checked on the open descriptor itself, so nothing can be swapped in between.
   const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   struct stat info;
-  if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-      static_cast<std::size_t>(info.st_size) > limit) {
-    return false;
-  }
+  if (file.get() < 0 || ::fstat(file.get(), &info) != 0) return failed(std::strerror(errno));
+  if (S_ISDIR(info.st_mode)) return failed("a folder, not a file");
+  if (!S_ISREG(info.st_mode)) return failed("not a file");
+  if (static_cast<std::size_t>(info.st_size) > limit) return tooLarge();
   // A file that grows while it is read still stops at the limit.
   std::string text(static_cast<std::size_t>(info.st_size) + 1, '\0');
   std::size_t used = 0;
   for (;;) {
     if (used == text.size()) {
-      if (text.size() > limit) return false;
+      if (text.size() > limit) return tooLarge();
       text.resize(std::min(text.size() * 2, limit + 1));
     }
     const ssize_t got = ::read(file.get(), text.data() + used, text.size() - used);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
+    if (got < 0) return failed(std::strerror(errno));
     if (got == 0) break;
     used += static_cast<std::size_t>(got);
   }
-  if (used > limit) return false;
+  if (used > limit) return tooLarge();
   text.resize(used);
   contents = std::move(text);
   return true;

@@ -11,9 +11,14 @@
 namespace vortalis {
 
 // Reads the regular file at path. False, at once, for anything else: a missing or unreadable
-// file, a folder, a pipe, a device, or a file larger than limit.
-bool ReadWholeFile(const std::string& path, std::string& contents,
+// file, a folder, a pipe, a device, or a file larger than limit; reason then says which.
+bool ReadWholeFile(const std::string& path, std::string& contents, std::string& reason,
                    std::size_t limit = kMaxDesignFileBytes);
+inline bool ReadWholeFile(const std::string& path, std::string& contents,
+                          std::size_t limit = kMaxDesignFileBytes) {
+  std::string reason;
+  return ReadWholeFile(path, contents, reason, limit);
+}
 
 // Writes text to a temporary file beside path and puts it in path's place only when all of it
 // is written, so a failed save leaves the old file as it was. A symbolic link is written

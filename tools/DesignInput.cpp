@@ -66,7 +66,7 @@ bool LoadDesign(const std::string& path, DesignStore& store, std::string& error,
 
   const DesignReadResult result = ReadDesignText(text, store);
   if (!result.ok) {
-    error = "line " + std::to_string(result.line) + ": " + result.reason;
+    error = ReadFailureText(result);
     return false;
   }
   if (result.misfitLine > 0) {

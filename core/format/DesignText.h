@@ -36,6 +36,11 @@ inline constexpr const char* kMisfitHeaderText =
     "a layer header holds a number too large for its field; the pieces from there on are left "
     "out";
 
+// What is said of a text that could not be read: where, and what was wrong there.
+inline std::string ReadFailureText(const DesignReadResult& result) {
+  return "line " + std::to_string(result.line) + ": " + result.reason;
+}
+
 // What is said of a design read up to the layer header on line `misfitLine` that does not fit.
 inline std::string MisfitHeaderNotice(int misfitLine) {
   return "line " + std::to_string(misfitLine) + ": " + kMisfitHeaderText;

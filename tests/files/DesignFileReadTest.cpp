@@ -120,19 +120,24 @@ void MakeOversized(const std::string& path) {
   ASSERT_TRUE(file.resize(static_cast<qint64>(kMaxDesignFileBytes) + 1));  // sparse: quick
 }
 
+// The message's detail names the file and what is wrong with it, as a failed save's does.
 TEST_F(DesignFileRead, EveryFailureClearsTheDesignAndSaysSoOnce) {
   const struct {
     const char* name;
     std::string path;
     std::function<void(const std::string&)> make;
+    std::string reason;
   } cases[] = {
       {"a damaged text", PathOf("damaged.vtl"),
-       [this](const std::string&) { PutFile("damaged.vtl", " 2  255 \r\n 1  2  3 \r\n"); }},
-      {"a missing file", PathOf("missing.vtl"), [](const std::string&) {}},
-      {"a folder", dir.path().toStdString(), [](const std::string&) {}},
-      {"a pipe with no writer", PathOf("pipe.vtl"), MakeFifo},
-      {"a device without end", "/dev/zero", [](const std::string&) {}},
-      {"a file over the size limit", PathOf("huge.vtl"), MakeOversized},
+       [this](const std::string&) { PutFile("damaged.vtl", " 2  255 \r\n 1  2  3 \r\n"); },
+       "line 2: the file ends in point 1 of layer 0"},
+      {"a missing file", PathOf("missing.vtl"), [](const std::string&) {},
+       "No such file or directory"},
+      {"a folder", dir.path().toStdString(), [](const std::string&) {}, "a folder, not a file"},
+      {"a pipe with no writer", PathOf("pipe.vtl"), MakeFifo, "not a file"},
+      {"a device without end", "/dev/zero", [](const std::string&) {}, "not a file"},
+      {"a file over the size limit", PathOf("huge.vtl"), MakeOversized,
+       "larger than 64 MiB, too large for a design"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -161,6 +166,7 @@ TEST_F(DesignFileRead, EveryFailureClearsTheDesignAndSaysSoOnce) {
               "This file cannot be accessed or created with the name given.");
     EXPECT_EQ(services.messages[0].title, "Vortalis Load File");
     EXPECT_EQ(services.messages[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(services.messages[0].detail, c.path + ": " + c.reason);
   }
 }
 
