@@ -75,13 +75,18 @@ void CleanFreeLayersAbove(DesignStore& s, int committed) {
 
 // The file's pieces, while any character is left. False on a failed read.
 bool ReadFileLayers(DesignStore& s, FieldReader& fields, PieceReadResult& result) {
-  std::uint64_t given = 0;  // bit n: layer n was filled by this file
+  std::uint64_t given = 0;  // bit n: the file's layer n came already, taken or left out
   while (fields.AnyCharacterLeft()) {
     PieceLayerHeader h;
     const RecordRead header = ReadLayerHeader(fields, h);
     if (header == RecordRead::Misfit) result.misfitLine = h.line;
     if (header != RecordRead::Read) return true;
     if (!InFileTables(h)) return false;
+    // A layer given twice is a damaged file, even when the first time gave it no points or it
+    // was left out: so no file asks for more than one message for each of its 32 layers.
+    const std::uint64_t bit = std::uint64_t{1} << h.layer;
+    if ((given & bit) != 0) return false;
+    given |= bit;
     const int layer = s.CommittedLayers + h.layer + 1;
     const int parent = s.CommittedLayers + h.parent + 1;
     // A piece whose parent was left out is left out too.
@@ -96,9 +101,7 @@ bool ReadFileLayers(DesignStore& s, FieldReader& fields, PieceReadResult& result
       result.misfitLine = h.line;
       return true;
     }
-    // A layer given twice is a damaged file, even when the first time gave it no points.
-    if (s.LayerInUse(layer) || (given & (std::uint64_t{1} << layer))) return false;
-    given |= std::uint64_t{1} << layer;
+    if (s.LayerInUse(layer)) return false;
     s.LastLayer = std::max<std::int16_t>(s.LastLayer, static_cast<std::int16_t>(layer));
     s.LayerCount[layer] = h.count;
     s.LayerParent[layer] = static_cast<std::int16_t>(parent);

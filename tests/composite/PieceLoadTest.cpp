@@ -257,6 +257,22 @@ TEST_F(PieceLoadTest, OnePieceLeftOutWithOneMessage) {
   EXPECT_EQ(services.messages.size(), 1u);
 }
 
+// Every layer left out asks for a message of its own, and each is a window to close: a file that
+// gives a layer left out again and again is damaged, and does not ask for one box each time.
+TEST_F(PieceLoadTest, ALayerLeftOutGivenAgainIsADamagedFile) {
+  FillDesign(31);
+  for (int layer = 1; layer <= 31; ++layer) FillLayer(layer, 1, 0, layer);
+  store().CommittedLayers = 31;
+  std::string text = DesignFileText(Dots(4));
+  for (int i = 0; i < 5000; ++i) text += " 32  0  1  1  0 \r\n";
+  const std::string path = WriteFixture("flood.vtl", text);
+  OpenComposite();
+  LoadFile(path);
+  EXPECT_EQ(CapacityMessages(), 1);
+  EXPECT_EQ(FileErrors(), 1);
+  EXPECT_EQ(store().LayerCount[32], 4);  // what was read before stays until Cancel
+}
+
 // A saved design's pieces may be numbered below the piece they hang on (after a compaction).
 TEST_F(PieceLoadTest, APieceWhoseParentIsLeftOutIsLeftOutToo) {
   FillDesign(30);
