@@ -134,29 +134,35 @@ void RemoveRecovery(App& app) {
   app.recovery.lastWritten.clear();
 }
 
-bool OfferRecovery(App& app) {
+namespace {
+
+// Offers the orphans `wanted` picks, newest first, each read whole only when its turn comes and
+// let go of after, so that start-up holds one design of them at a time.
+template <typename Wanted>
+bool Offer(App& app, const std::string* namedPath, Wanted wanted) {
   for (Orphan& orphan : FindOrphans()) {
-    if (!Readable(orphan.record)) continue;
-    const MessageAnswer answer = Asked(app, orphan);
-    if (answer == MessageAnswer::Yes) return BringBack(app, orphan, nullptr);
-    if (answer != MessageAnswer::No) return false;
-    orphan.file.Remove();
+    if (!wanted(orphan.record)) continue;
+    if (ReadWholeOrphan(orphan) && Readable(orphan.record)) {
+      const MessageAnswer answer = Asked(app, orphan);
+      if (answer == MessageAnswer::Yes) return BringBack(app, orphan, namedPath);
+      if (answer != MessageAnswer::No) return false;
+      orphan.file.Remove();
+    }
+    LetGoOfText(orphan);
   }
   return false;
 }
 
+}  // namespace
+
+bool OfferRecovery(App& app) {
+  return Offer(app, nullptr, [](const RecoveryRecord&) { return true; });
+}
+
 bool OfferRecoveryOf(App& app, const std::string& path) {
-  for (Orphan& orphan : FindOrphans()) {
-    if (orphan.record.protects.empty() || !SameFile(orphan.record.protects, path) ||
-        !Readable(orphan.record)) {
-      continue;
-    }
-    const MessageAnswer answer = Asked(app, orphan);
-    if (answer == MessageAnswer::Yes) return BringBack(app, orphan, &path);
-    if (answer != MessageAnswer::No) return false;
-    orphan.file.Remove();
-  }
-  return false;
+  return Offer(app, &path, [&path](const RecoveryRecord& record) {
+    return !record.protects.empty() && SameFile(record.protects, path);
+  });
 }
 
 }  // namespace vortalis

@@ -80,16 +80,42 @@ bool Newer(const std::timespec& a, const std::timespec& b) {
   return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
 }
 
-// Adds a locked orphan found at path, when it can be read.
+// The names of a recovery file take a few paths of a few kilobytes at most.
+constexpr std::size_t kNamesBytes = 64 * 1024;
+
+// The first `limit` bytes of the file at path, or all of it when it is shorter.
+bool ReadStart(const std::string& path, std::size_t limit, std::string& start) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  start.assign(limit, '\0');
+  std::size_t used = 0;
+  bool read = true;
+  while (used < limit) {
+    const ssize_t got = ::read(fd, start.data() + used, limit - used);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      read = got == 0;
+      break;
+    }
+    used += static_cast<std::size_t>(got);
+  }
+  ::close(fd);
+  start.resize(used);
+  return read;
+}
+
+// Adds a locked orphan found at path, when its names can be read.
 void AddOrphan(const std::string& path, bool fromOldPlace, std::vector<Orphan>& orphans) {
   Orphan orphan;
   orphan.fromOldPlace = fromOldPlace;
   if (!LockedFile::TakeIfFree(path, orphan.file)) return;
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !ReadWholeFile(path, orphan.text) ||
-      !ReadRecoveryText(orphan.text, orphan.record)) {
+  std::string start;
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+      !ReadStart(path, kNamesBytes, start) || !ReadRecoveryText(start, orphan.record)) {
     return;
   }
+  orphan.record.designText.clear();
   orphan.changed = info.st_mtim;
   orphans.push_back(std::move(orphan));
 }
@@ -227,6 +253,17 @@ bool LockedFile::TakeIfFree(const std::string& path, LockedFile& file) {
   file.fd_ = fd;
   file.path_ = path;
   return true;
+}
+
+bool ReadWholeOrphan(Orphan& orphan) {
+  return ReadWholeFile(orphan.file.Path(), orphan.text) &&
+         ReadRecoveryText(orphan.text, orphan.record);
+}
+
+void LetGoOfText(Orphan& orphan) {
+  // Swapped with empty strings: assigning one would keep the memory for the next text.
+  std::string().swap(orphan.text);
+  std::string().swap(orphan.record.designText);
 }
 
 std::vector<Orphan> FindOrphans() {

@@ -78,8 +78,15 @@ struct Orphan {
 };
 
 // Every recovery file left by a copy that no longer runs, the newest first, including the one of
-// the old place. Files that cannot be read are left where they are; temporary files left by a
-// write that was cut short are removed.
+// the old place. Only the names at the start of each are read, so that any number of large files
+// fit in memory; text and designText stay empty. Files that cannot be read, or whose names run
+// on beyond what any names take, are left where they are; temporary files left by a write that
+// was cut short are removed.
 std::vector<Orphan> FindOrphans();
+
+// Reads the whole of an orphan FindOrphans found, when it is offered: false when it can no
+// longer be read. LetGo gives the memory back once the orphan is not taken.
+bool ReadWholeOrphan(Orphan& orphan);
+void LetGoOfText(Orphan& orphan);
 
 }  // namespace vortalis

@@ -3,6 +3,7 @@
 // longer run left behind.
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,11 +16,13 @@
 #include <QTest>
 #include <cerrno>
 #include <cstdio>
+#include <new>
 
 #include "core/format/DesignText.h"
 #include "files/DesignFile.h"
 #include "files/Recovery.h"
 #include "files/WholeFile.h"
+#include "tests/support/AddressSpace.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesignSamples.h"
 #include "ui/QtText.h"
@@ -290,6 +293,49 @@ TEST_F(RecoveryTest, ADamagedRecoveryFileIsNotOfferedAndStaysWhereItIs) {
   EXPECT_EQ(RecoveryQuestions(services), 0);
   EXPECT_TRUE(QFile::exists(Q(damaged)));
 }
+
+// Names run on beyond any a copy writes (a damaged or planted file): not offered, as a question
+// naming megabytes would take minutes to lay out.
+TEST_F(RecoveryTest, ARecoveryFileWhoseNamesNeverEndIsNotOffered) {
+  QDir().mkpath(Q(RecoveryFolder()));
+  const std::string damaged = RecoveryFolder() + "/recovery-longname";
+  QFile file(Q(damaged));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("Vortalis recovery\nProtects=/tmp/" + QByteArray(100 * 1024, 'a') + "\n\n" +
+             QByteArray::fromStdString(DesignOf(2)));
+  file.close();
+
+  Start();
+  EXPECT_EQ(RecoveryQuestions(services), 0);
+  EXPECT_TRUE(QFile::exists(Q(damaged)));
+}
+
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizers reserve terabytes of address space
+// Each recovery file may be as large as a design file; start-up holds one of them at a time, so
+// any number of them fit in memory.
+TEST_F(RecoveryTest, ManyLargeRecoveryFilesAreReadOneAtATime) {
+  constexpr int kFiles = 20;
+  for (int i = 0; i < kFiles; ++i) {
+    const std::string path = PlantOrphan("", 1 + i % 3);
+    ASSERT_EQ(::truncate(path.c_str(), off_t{63} << 20), 0);  // NULs after the design, sparse
+  }
+  services.messageAnswers.assign(kFiles, MessageAnswer::No);
+  rlimit unlimited{};
+  ASSERT_EQ(getrlimit(RLIMIT_AS, &unlimited), 0);
+  const rlimit tight{AddressSpaceInUse() + (rlim_t{1} << 30), unlimited.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+  bool thrown = false;
+  try {
+    Start();
+  } catch (const std::bad_alloc&) {
+    thrown = true;  // in the program, the end of it, at every start
+  }
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &unlimited), 0);
+  ASSERT_FALSE(thrown) << "start-up ran out of memory";
+  EXPECT_EQ(RecoveryQuestions(services), kFiles);
+  EXPECT_TRUE(RecoveryFiles().isEmpty());
+}
+#endif
 
 // The file of the one place every copy once shared: offered once like any orphan, then gone.
 struct OldPlaceCase {
