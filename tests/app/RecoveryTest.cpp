@@ -320,18 +320,8 @@ TEST_F(RecoveryTest, ManyLargeRecoveryFilesAreReadOneAtATime) {
     ASSERT_EQ(::truncate(path.c_str(), off_t{63} << 20), 0);  // NULs after the design, sparse
   }
   services.messageAnswers.assign(kFiles, MessageAnswer::No);
-  rlimit unlimited{};
-  ASSERT_EQ(getrlimit(RLIMIT_AS, &unlimited), 0);
-  const rlimit tight{AddressSpaceInUse() + (rlim_t{1} << 30), unlimited.rlim_max};
-  ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
-  bool thrown = false;
-  try {
-    Start();
-  } catch (const std::bad_alloc&) {
-    thrown = true;  // in the program, the end of it, at every start
-  }
-  ASSERT_EQ(setrlimit(RLIMIT_AS, &unlimited), 0);
-  ASSERT_FALSE(thrown) << "start-up ran out of memory";
+  ASSERT_FALSE(RanOutOfMemory(rlim_t{1} << 30, [this] { Start(); }))
+      << "start-up ran out of memory, as it would at every start";
   EXPECT_EQ(RecoveryQuestions(services), kFiles);
   EXPECT_TRUE(RecoveryFiles().isEmpty());
 }

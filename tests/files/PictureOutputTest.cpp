@@ -74,18 +74,8 @@ TEST_F(PictureOutputTest, SaveBmpWithoutTheMemoryForTheFileSaysSoAndTheProgramGo
   Draw(3);
   const std::string path = Path("large.bmp");
   services.dialogAnswers = {Chosen(path), Chosen(path)};
-  rlimit unlimited{};
-  ASSERT_EQ(getrlimit(RLIMIT_AS, &unlimited), 0);
-  const rlimit tight{AddressSpaceInUse() + (rlim_t{32} << 20), unlimited.rlim_max};
-  ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
-  bool thrown = false;
-  try {
-    Click(app->Status.SaveBitMap);
-  } catch (const std::bad_alloc&) {
-    thrown = true;  // in the program, the end of it
-  }
-  ASSERT_EQ(setrlimit(RLIMIT_AS, &unlimited), 0);
-  ASSERT_FALSE(thrown) << "running out of memory escaped from Save BMP";
+  ASSERT_FALSE(RanOutOfMemory(rlim_t{32} << 20, [this] { Click(app->Status.SaveBitMap); }))
+      << "running out of memory escaped from Save BMP";
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_EQ(services.messages[0].text, kFileErrorText);
   EXPECT_EQ(services.messages[0].detail,
