@@ -4,7 +4,7 @@ set -e
 PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-format fonts-dejavu-core fonts-dejavu-extra
   cups cups-filters poppler-utils zlib1g-dev dpkg-dev xvfb openbox libwebp-dev
-  librsvg2-bin python3-pil locales"
+  librsvg2-bin python3-pil locales libcups2-dev"
 # `install-deps.sh fuzz`: also clang with the fuzzer and sanitizer runtimes.
 [ "${1:-}" = "fuzz" ] && PACKAGES="$PACKAGES clang libclang-rt-14-dev"
 # `install-deps.sh package`: also the checkers of the Debian package and its metadata.

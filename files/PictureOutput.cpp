@@ -104,6 +104,10 @@ void PrintItClick(App& app) {
       app.services.Beep();
       app.services.ShowMessage(kNoPrinterText, kPrintTitle, MessageButtons::Ok);
       return;
+    case PrintResult::NoDefaultPrinter:
+      app.services.Beep();
+      app.services.ShowMessage(kNoDefaultPrinterText, kPrintTitle, MessageButtons::Ok);
+      return;
     case PrintResult::Failed:
       app.services.Beep();
       app.services.ShowMessage(kPrintFailedText, kPrintTitle, MessageButtons::Ok);

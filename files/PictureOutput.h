@@ -7,6 +7,8 @@ struct App;
 
 inline constexpr const char* kPrintTitle = "Vortalis Print";
 inline constexpr const char* kNoPrinterText = "No printer is available.";
+inline constexpr const char* kNoDefaultPrinterText =
+    "No printer is set as the default. Choose one in the system's printer settings.";
 inline constexpr const char* kPrintFailedText = "The design could not be printed.";
 
 // "Save BMP": the Save dialog, then the drawn picture, without the preview, as a BMP file, or as

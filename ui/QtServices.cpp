@@ -1,5 +1,7 @@
 #include "ui/QtServices.h"
 
+#include <cups/cups.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -184,7 +186,10 @@ void QtServices::SetBusy(bool busy) {
 }
 
 PrintResult QtServices::Print(PrintedPage& page) {
-  if (QPrinterInfo::defaultPrinter().isNull()) return PrintResult::NoPrinter;
+  if (QPrinterInfo::defaultPrinter().isNull()) {
+    return QPrinterInfo::availablePrinterNames().isEmpty() ? PrintResult::NoPrinter
+                                                           : PrintResult::NoDefaultPrinter;
+  }
   QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
   printer.setDocName("Vortalis");
   QPainter painter;
@@ -192,7 +197,13 @@ PrintResult QtServices::Print(PrintedPage& page) {
   painter.setRenderHint(QPainter::Antialiasing);
   // The viewport is the printable area in the printer's dots.
   page.Paint(painter, painter.viewport(), printer.resolution() / 25.4);
-  return painter.end() ? PrintResult::Printed : PrintResult::Failed;
+  if (!painter.end()) return PrintResult::Failed;
+  // Qt hands the job to CUPS as its last request and does not look at the answer: a printer
+  // that takes no jobs, or a scheduler that refuses this one, shows only here.
+  if (printer.outputFileName().isEmpty() && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+    return PrintResult::Failed;
+  }
+  return PrintResult::Printed;
 }
 
 }  // namespace vortalis

@@ -34,7 +34,8 @@ struct FileDialogResult {
   int filterIndex = 0;    // which of the request's filters was chosen, counted from 0
 };
 
-enum class PrintResult { Printed, NoPrinter, Failed };
+// NoDefaultPrinter: printers are set up, but none is the one to print on without a dialog.
+enum class PrintResult { Printed, NoPrinter, NoDefaultPrinter, Failed };
 
 // What Print puts on paper. It draws itself with the painter into the printable area (in the
 // device's units), knowing how many of those units make a millimetre.

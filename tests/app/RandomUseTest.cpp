@@ -109,7 +109,7 @@ class RandomUse : public AppFixture {
     }
     scriptedDialogs.assign(services.dialogAnswers.begin(), services.dialogAnswers.end());
     const PrintResult prints[] = {PrintResult::Printed, PrintResult::NoPrinter,
-                                  PrintResult::Failed};
+                                  PrintResult::NoDefaultPrinter, PrintResult::Failed};
     services.printAnswer = prints[Pick(3)];
     services.modalActions.push_back([this](QWidget& window) {
       if (&window != &app->ResizeVtl) return;

@@ -183,6 +183,7 @@ std::ostream& operator<<(std::ostream& out, const PrintCase& c) {
 const PrintCase kPrintCases[] = {
     {"Printed", PrintResult::Printed, 0, nullptr},
     {"NoPrinter", PrintResult::NoPrinter, 1, kNoPrinterText},
+    {"NoDefaultPrinter", PrintResult::NoDefaultPrinter, 1, kNoDefaultPrinterText},
     {"Failed", PrintResult::Failed, 1, kPrintFailedText},
 };
 

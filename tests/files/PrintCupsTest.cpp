@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -27,6 +28,7 @@
 #include <optional>
 
 #include "app/App.h"
+#include "files/PictureOutput.h"
 #include "tests/support/AppFixture.h"
 #include "ui/QtServices.h"
 
@@ -201,22 +203,8 @@ class PrintCupsTest : public ::testing::Test {
   // was sent, kept in the scratch folder, or nothing when none came. Nothing modal may wait for a
   // user: it is closed and counted.
   QString PrintDesign(App& app, const QByteArray& text) {
-    const QString design = dir.filePath("design.vtl");
-    QFile file(design);
-    if (!file.open(QIODevice::WriteOnly)) return {};
-    file.write(text);
-    file.close();
     QTimer watchdog;
-    QObject::connect(&watchdog, &QTimer::timeout, [this] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        ++modalsClosed;
-        modal->close();
-      }
-    });
-    watchdog.start(200);
-    Main(app, design.toStdString());
-    QFile::remove(scheduler_->OutputPdf());  // an earlier test's page
-    QTest::mouseClick(app.Status.PrintIt, Qt::LeftButton);
+    if (!ClickPrint(app, text, watchdog)) return {};
     const QByteArray pdf = PdfOfJob(AwaitJob(scheduler_->OutputPdf()));
     const QString printed = dir.filePath("printed.pdf");
     QFile out(printed);
@@ -224,10 +212,33 @@ class PrintCupsTest : public ::testing::Test {
     return printed;
   }
 
+  // Start-up on the design, then a click on Print; every message box shown is closed, and its
+  // text kept, by the watchdog while it runs. False when the design could not be written.
+  bool ClickPrint(App& app, const QByteArray& text, QTimer& watchdog) {
+    const QString design = dir.filePath("design.vtl");
+    QFile file(design);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(text);
+    file.close();
+    QObject::connect(&watchdog, &QTimer::timeout, [this] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        ++modalsClosed;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) messages << box->text();
+        modal->close();
+      }
+    });
+    watchdog.start(200);
+    Main(app, design.toStdString());
+    QFile::remove(scheduler_->OutputPdf());  // an earlier test's page
+    QTest::mouseClick(app.Status.PrintIt, Qt::LeftButton);
+    return true;
+  }
+
   QString PrinterOutput() const { return scheduler_->OutputPdf(); }
 
   QTemporaryDir dir;
   int modalsClosed = 0;
+  QStringList messages;
 
  private:
   static inline PrivateScheduler* scheduler_ = nullptr;
@@ -396,6 +407,42 @@ TEST_F(PrintCupsTest, PrintedLinesAreFineAndSharpWhereTheRecordsPutThem) {
     }
   }
   EXPECT_EQ(strays, 0) << "dark pixels away from the design's line";
+}
+
+// A printer its administrator stopped from taking jobs ("cupsreject"): no page can come, and
+// Print says so rather than end as if one went out.
+TEST_F(PrintCupsTest, APrinterThatTakesNoJobsIsToldAsAFailedPrint) {
+  ASSERT_TRUE(RunTool("/usr/sbin/cupsreject", {"PDF"}));
+  QtServices services;
+  App app(services);
+  ConnectWindows(app);
+  QTimer watchdog;
+  ASSERT_TRUE(ClickPrint(app, kOneLine, watchdog));
+  QTest::qWait(2000);  // time for a job to arrive, had one been taken
+  const bool printed = QFileInfo::exists(PrinterOutput());
+  ASSERT_TRUE(RunTool("/usr/sbin/cupsaccept", {"PDF"}));  // as it was, for the next test
+  EXPECT_FALSE(printed);
+  EXPECT_EQ(messages, QStringList{kPrintFailedText});
+}
+
+// Printers are set up but none is the default, as with printers found on the network: Print
+// does not say there is no printer, but what is missing.
+TEST_F(PrintCupsTest, PrintersWithoutADefaultAreToldSo) {
+  ASSERT_TRUE(
+      RunTool("/usr/sbin/lpadmin", {"-p", "Other", "-E", "-v", "file:///dev/null", "-P", kPpd}));
+  ASSERT_TRUE(RunTool("/usr/sbin/lpadmin", {"-x", "PDF"}));
+  QtServices services;
+  App app(services);
+  ConnectWindows(app);
+  QTimer watchdog;
+  ASSERT_TRUE(ClickPrint(app, kOneLine, watchdog));
+  const bool noDefault = QPrinterInfo::defaultPrinter().isNull();
+  // As it was, for the next test.
+  RunTool("/usr/sbin/lpadmin", {"-x", "Other"});
+  RunTool("/usr/sbin/lpadmin", {"-p", "PDF", "-E", "-v", "file://" + PrinterOutput(), "-P", kPpd});
+  RunTool("/usr/sbin/lpadmin", {"-d", "PDF"});
+  ASSERT_TRUE(noDefault);
+  EXPECT_EQ(messages, QStringList{kNoDefaultPrinterText});
 }
 
 }  // namespace
