@@ -1,6 +1,7 @@
 // The benchmark program: the window benchmarks and the Qt baselines need a widget application,
 // offscreen unless told otherwise.
 #include <QApplication>
+#include <algorithm>
 
 #include "bench/BenchApp.h"
 #include "bench/Benchmarks.h"
@@ -21,5 +22,10 @@ int main(int argc, char** argv) {
   vortalis::CloseBenchApp();
   vortalis::PrintSummary(figures, reporter.Timings());
   benchmark::Shutdown();
-  return 0;
+  // A missed target is a result, shown in the table; the run itself fails only when a
+  // benchmark could not be measured at all.
+  const auto& timings = reporter.Timings();
+  const bool failed = std::any_of(timings.begin(), timings.end(),
+                                  [](const auto& entry) { return !entry.second.error.empty(); });
+  return failed ? 1 : 0;
 }

@@ -27,6 +27,18 @@ std::string Readable(double nanos) {
   return text;
 }
 
+// Why one of the named benchmarks failed; empty when none did.
+std::string FailureOf(const std::vector<std::string>& names,
+                      const std::map<std::string, Timing>& timings) {
+  for (const std::string& name : names) {
+    const auto found = timings.find(name);
+    if (found != timings.end() && !found->second.error.empty()) {
+      return name + ": " + found->second.error;
+    }
+  }
+  return {};
+}
+
 // The sum of the named timings, real or CPU; false when one is missing (filtered out).
 bool Sum(const std::vector<std::string>& names, const std::map<std::string, Timing>& timings,
          bool cpu, double& total) {
@@ -43,9 +55,14 @@ bool Sum(const std::vector<std::string>& names, const std::map<std::string, Timi
 
 void CollectingReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
-    if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+    if (run.error_occurred) {
+      timings_[run.benchmark_name()].error = run.error_message;
+      continue;
+    }
+    if (run.run_type != Run::RT_Iteration) continue;
     Timing timing{Nanos(run.GetAdjustedRealTime(), run.time_unit),
                   Nanos(run.GetAdjustedCPUTime(), run.time_unit),
+                  {},
                   {}};
     for (const auto& [name, counter] : run.counters) timing.counters[name] = counter.value;
     timings_[run.benchmark_name()] = timing;
@@ -59,6 +76,15 @@ int PrintSummary(const std::vector<Figure>& figures, const std::map<std::string,
               WorkerPool::Shared().Threads());
   std::printf("%-48s %12s %12s %8s  %s\n", "figure", "Vortalis", "baseline", "ratio", "target");
   for (const Figure& figure : figures) {
+    // A figure that could not be measured is a target missed, and says why, never left out.
+    std::string failure = FailureOf(figure.measured, timings);
+    if (failure.empty()) failure = FailureOf(figure.baseline, timings);
+    if (!failure.empty()) {
+      std::printf("%-48s NOT MEASURED (%s)%s\n", figure.title.c_str(), failure.c_str(),
+                  figure.target == Target::None ? "" : " MISSED");
+      if (figure.target != Target::None) ++missed;
+      continue;
+    }
     double ours = 0, theirs = 0;
     char target[64] = "(no target)";
     bool hit = true;

@@ -30,6 +30,7 @@ struct Timing {
   double realNanos = 0;
   double cpuNanos = 0;
   std::map<std::string, double> counters;
+  std::string error;  // not empty: the benchmark failed, and this is why
 };
 
 // Keeps the time per iteration and the counters of every benchmark, and prints as the console
