@@ -64,11 +64,15 @@ install: configure
 	cmake --install $(BUILD)
 
 # The Debian package, $(BUILD)/vortalis_<version>-<release>_<arch>.deb, for apt-get install ./...
+# It is built for /usr; the build folder then gets its own prefix back, so that a later
+# `cmake --install` does not write into the package's place behind dpkg's back.
 package: configure
-	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-	cmake --build $(BUILD) -j $(JOBS)
-	rm -f $(BUILD)/vortalis_*.deb
-	cd $(BUILD) && cpack -G DEB
+	@prefix=$$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' $(BUILD)/CMakeCache.txt); \
+	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=/usr >/dev/null && \
+	cmake --build $(BUILD) -j $(JOBS) && rm -f $(BUILD)/vortalis_*.deb && \
+	(cd $(BUILD) && cpack -G DEB); status=$$?; \
+	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX="$${prefix:-/usr/local}" >/dev/null; \
+	exit $$status
 
 # The package as its users' tools see it: lintian, appstreamcli, and the thumbnailer at work.
 package-check: package
