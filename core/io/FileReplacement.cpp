@@ -62,6 +62,17 @@ bool FollowLinks(std::string path, std::string& final, struct stat& info, bool& 
       found = true;
       return true;
     }
+    // The system's own rule for links in shared folders, which following them by hand would
+    // bypass: in a sticky folder anyone may write to, a link is followed only when it belongs
+    // to this user or to the folder's owner, so nobody can plant one that leads a save onto
+    // another file of this user's.
+    struct stat folder {};
+    if (::stat(FolderOf(path).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 &&
+        (folder.st_mode & S_IWOTH) != 0 && info.st_uid != ::geteuid() &&
+        info.st_uid != folder.st_uid) {
+      reason = "is a link of another user in a shared folder";
+      return false;
+    }
     std::string link;
     if (!ReadLink(path, link)) {
       reason = SystemReason(errno);

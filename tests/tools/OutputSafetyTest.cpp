@@ -184,6 +184,15 @@ INSTANTIATE_TEST_SUITE_P(
                      Chown(work + "/out.png", kOtherUser);
                    },
                    1, "belongs to another user in a shared folder", "out.png", Nothing},
+        // Planted by another user, a link would lead the output onto any file of this user's.
+        OutputCase{"AnotherUsersLinkInAStickyFolderIsNotFollowed", "out.png", true,
+                   [](const QString& work) {
+                     Chmod(work, 01777);
+                     Put(work + "/notes.txt", "my own notes", 0644);
+                     ASSERT_TRUE(QFile::link(work + "/notes.txt", work + "/out.png"));
+                     Chown(work + "/out.png", kOtherUser);
+                   },
+                   1, "is a link of another user in a shared folder", "out.png", Nothing},
         OutputCase{"FramesReplaceNothingWhenOneIsReadOnly", "f-%d.png", false,
                    [](const QString& work) {
                      Put(work + "/f-1.png", "first of mine", 0600);
