@@ -9,6 +9,7 @@
 #include <QString>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -125,7 +126,9 @@ void RemoveIfStale(const std::string& path) {
   LockedFile file;
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0 ||
-      ::time(nullptr) - info.st_mtime < kStaleTemporarySeconds ||
+      // Dated ahead of the clock (the clock went back) it is as stale as one left long ago;
+      // a write still going on holds its lock either way.
+      std::abs(::time(nullptr) - info.st_mtime) < kStaleTemporarySeconds ||
       !LockedFile::TakeIfFree(path, file)) {
     return;
   }

@@ -294,6 +294,29 @@ TEST_F(RecoveryTest, ADamagedRecoveryFileIsNotOfferedAndStaysWhereItIs) {
   EXPECT_TRUE(QFile::exists(Q(damaged)));
 }
 
+// What a write cut short leaves: a temporary file nobody holds. Start-up removes those dated a
+// minute or more away from now, before or after (the clock may have gone back), and leaves one
+// just made, which a copy starting at the same moment may still be writing.
+TEST_F(RecoveryTest, TemporaryFilesLeftByAWriteCutShortAreRemoved) {
+  QDir().mkpath(Q(RecoveryFolder()));
+  const auto plant = [](const char* name, int secondsAgo) {
+    const std::string path = RecoveryFolder() + "/" + name;
+    QFile file(Q(path));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Vortalis recovery\n");
+    file.close();
+    AgeFile(path, secondsAgo);
+    return path;
+  };
+  const std::string past = plant(".vortalis-past01", 3600);
+  const std::string ahead = plant(".vortalis-ahead1", -3600);
+  const std::string fresh = plant(".vortalis-fresh1", 0);
+  Start();
+  EXPECT_FALSE(QFile::exists(Q(past)));
+  EXPECT_FALSE(QFile::exists(Q(ahead))) << "one dated ahead of the clock stays until then";
+  EXPECT_TRUE(QFile::exists(Q(fresh)));
+}
+
 // Names run on beyond any a copy writes (a damaged or planted file): not offered, as a question
 // naming megabytes would take minutes to lay out.
 TEST_F(RecoveryTest, ARecoveryFileWhoseNamesNeverEndIsNotOffered) {
