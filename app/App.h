@@ -9,6 +9,7 @@
 #include "core/Renderer.h"
 #include "files/DesignReadAhead.h"
 #include "files/Recovery.h"
+#include "files/WholeFile.h"
 #include "ui/AboutWindow.h"
 #include "ui/AdvHelpWindow.h"
 #include "ui/ColorsWindow.h"
@@ -51,6 +52,10 @@ struct App {
   // The user has been told the design was cut short by the stroke budget, and it has not been
   // drawn whole since.
   bool toldCutShort = false;
+  // The design file as this copy last read or wrote it, to tell a change made by another
+  // program (another copy, an editor) before a save replaces it; no path when none is known.
+  std::string knownFilePath;
+  FileState knownFileState;
   // How deep the picture shows pieces: the deepest level the plan of its last whole drawing let
   // in, or kNothingShown for a cleared picture.
   int shownDepth = kNothingShown;

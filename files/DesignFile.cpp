@@ -28,6 +28,15 @@ void FailRead(App& app, const std::string& reason) {
 void WriteDesignFile(App& app, Logical& failure) {
   DesignStore& s = app.store;
   s.LayerCount[0] = s.CurrentPoint;
+  // Another program saved this file since this copy read or wrote it: the user decides whether
+  // that work is replaced. No answer, or No, saves nothing, as a failed save does.
+  FileState now;
+  if (app.knownFilePath == s.SavePath && StateOf(s.SavePath, now) && !(now == app.knownFileState) &&
+      app.services.ShowMessage(kChangedElsewhereQuestion, "Vortalis Save Vortalis File",
+                               MessageButtons::YesNo, s.SavePath) != MessageAnswer::Yes) {
+    failure = kTrue;
+    return;
+  }
   std::string reason;
   if (!SaveWholeFile(s.SavePath, WriteDesignText(s), reason)) {
     // Told, with the system's reason; the names stay as they were, since nothing was saved.
@@ -36,6 +45,7 @@ void WriteDesignFile(App& app, Logical& failure) {
     return;
   }
   s.Modified = false;
+  app.knownFilePath = StateOf(s.SavePath, app.knownFileState) ? s.SavePath : std::string();
 }
 
 void ReadDesignFile(App& app, DesignReadAhead* readAhead) {
@@ -46,6 +56,9 @@ void ReadDesignFile(App& app, DesignReadAhead* readAhead) {
   DesignStore& s = app.store;
   std::string text;
   DesignReadResult read;
+  // Taken before the read: a change while it is read is one this copy has not seen.
+  FileState before;
+  const bool stated = StateOf(s.LoadPath, before);
   const bool readBefore = readAhead && readAhead->Take(s.LoadPath, s, read);
   if (!readBefore) {
     std::string reason;
@@ -67,6 +80,8 @@ void ReadDesignFile(App& app, DesignReadAhead* readAhead) {
   s.LoadDialogPath = s.LoadPath;
   s.Modified = false;
   s.BitmapPathIsThisDesigns = false;
+  app.knownFilePath = stated ? s.LoadPath : std::string();
+  app.knownFileState = before;
   // The design before a layer header that does not fit is sound and shown; the pieces from
   // there on are not, and the next Save would drop them for good, so the user hears of it.
   if (read.misfitLine > 0) ReportFileError(app, "Load File", MisfitHeaderNotice(read.misfitLine));

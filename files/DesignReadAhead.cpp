@@ -11,26 +11,6 @@ namespace vortalis {
 
 namespace {
 
-// What tells one state of a file from another: the same file, the same size, the same time of
-// its last change.
-struct FileState {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  timespec changed{};
-  bool operator==(const FileState& o) const {
-    return device == o.device && inode == o.inode && size == o.size &&
-           changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
-  }
-};
-
-bool StateOf(const std::string& path, FileState& state) {
-  struct stat info;
-  if (::stat(path.c_str(), &info) != 0) return false;
-  state = {info.st_dev, info.st_ino, info.st_size, info.st_mtim};
-  return true;
-}
-
 // Everything ReadDesignText writes; the rest of the store is the caller's.
 void CopyDesignRead(const DesignStore& from, DesignStore& to) {
   std::memcpy(to.PointX, from.PointX, sizeof to.PointX);

@@ -31,6 +31,13 @@ class Descriptor {
 
 }  // namespace
 
+bool StateOf(const std::string& path, FileState& state) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) return false;
+  state = {info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+  return true;
+}
+
 bool ReadWholeFile(const std::string& path, std::string& contents, std::string& reason,
                    std::size_t limit) {
   const auto failed = [&reason](std::string why) {

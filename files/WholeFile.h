@@ -2,13 +2,32 @@
 // end, and a save that never destroys the file it replaces.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
+#include <ctime>
 #include <string>
 #include <string_view>
 
 #include "core/format/DesignText.h"  // kMaxDesignFileBytes
 
 namespace vortalis {
+
+// What tells one state of a file from another: the same file, the same size, the same time of
+// its last change.
+struct FileState {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec changed{};
+  bool operator==(const FileState& o) const {
+    return device == o.device && inode == o.inode && size == o.size &&
+           changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+  }
+};
+
+// The state of what path leads to; false when nothing is there.
+bool StateOf(const std::string& path, FileState& state);
 
 // Reads the regular file at path. False, at once, for anything else: a missing or unreadable
 // file, a folder, a pipe, a device, or a file larger than limit; reason then says which.

@@ -8,10 +8,17 @@
 #include <cstdio>
 #include <string>
 
+#include "files/DesignFile.h"
+#include "files/WholeFile.h"
 #include "tests/files/FileCommandsFixture.h"
 
 namespace vortalis {
 namespace {
+
+std::string Bytes(const std::string& path) {
+  std::string text;
+  return ReadWholeFile(path, text) ? text : "(none)";
+}
 
 class CommandLineFileTest : public FileCommandsFixture {
  protected:
@@ -104,6 +111,37 @@ TEST_F(CommandLineFileTest, TheDialogsOfferTheNameOfTheFileOpened) {
   services.dialogAnswers.push_back(Chosen(rose));
   Click(app->Status.Save);
   EXPECT_EQ(HeaderCount(rose), 3);
+}
+
+// Two copies of the program on one file, or an editor: what another program saved since this
+// copy opened or saved the file is not replaced unasked. No keeps it and the program open.
+TEST_F(CommandLineFileTest, ASaveAsksBeforeReplacingWhatAnotherProgramSaved) {
+  const std::string rose = WriteDesign("rose.vtl", 2);
+  Start(rose);
+  Draw(1);
+  std::string reason;
+  ASSERT_TRUE(SaveWholeFile(rose, " 6  0 \r\n" + std::string(6, ' ') + "\r\n", reason));
+  const std::string others = Bytes(rose);
+
+  services.messageAnswers = {MessageAnswer::Yes, MessageAnswer::No};
+  EXPECT_FALSE(app->Vtl.close()) << "Exit went on with its save refused";
+  ASSERT_EQ(services.messages.size(), 2u);
+  EXPECT_EQ(services.messages[1].text, kChangedElsewhereQuestion);
+  EXPECT_EQ(services.messages[1].detail, rose);
+  EXPECT_EQ(Bytes(rose), others);
+  EXPECT_TRUE(store().Modified);
+
+  // Yes replaces it; the file this copy wrote is then its own again, and asks nothing more.
+  services.messages.clear();
+  services.messageAnswers = {MessageAnswer::Yes};
+  services.dialogAnswers.push_back(Chosen(rose));
+  Click(app->Status.Save);
+  EXPECT_EQ(HeaderCount(rose), 3);
+  Draw(1);
+  services.dialogAnswers.push_back(Chosen(rose));
+  Click(app->Status.Save);
+  EXPECT_EQ(HeaderCount(rose), 4);
+  EXPECT_EQ(services.messages.size(), 1u);
 }
 
 }  // namespace

@@ -190,12 +190,15 @@ TEST_F(DesignFileWrite, AWritableFileInAFolderClosedToTheUserIsSavedWhereItIs) {
   }
   store().Modified = true;
   failure = kFalse;
+  // Rewritten here, as by another program: asked about, and replaced.
+  services.messageAnswers.push_back(MessageAnswer::Yes);
   AsUnprivileged([&] { WithFileSizeLimit(100, [&] { WriteDesignFile(*app, failure); }); });
 
   EXPECT_EQ(failure, kTrue);
   EXPECT_TRUE(store().Modified);
-  ASSERT_EQ(services.messages.size(), 1u);
-  EXPECT_EQ(services.messages[0].detail, path.toStdString() + ": File too large");
+  ASSERT_EQ(services.messages.size(), 2u);
+  EXPECT_EQ(services.messages[0].text, kChangedElsewhereQuestion);
+  EXPECT_EQ(services.messages[1].detail, path.toStdString() + ": File too large");
   EXPECT_EQ(Bytes(path), kOldFile.toStdString());
 }
 
