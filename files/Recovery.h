@@ -12,7 +12,8 @@ namespace vortalis {
 struct App;
 
 inline constexpr const char* kRecoveryQuestion =
-    "Vortalis did not close properly last time. Recover the unsaved design?";
+    "Vortalis did not close properly last time. Recover the unsaved design? No discards it for "
+    "good.";
 
 struct RecoveryJournal {
   LockedFile file;          // this copy's own recovery file, once there is something unsaved

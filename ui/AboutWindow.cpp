@@ -26,7 +26,7 @@ constexpr Line kLines[] = {
     {1920, 420, nullptr},  // where the sources are, below
     {2400, 255, "Built with Qt " QT_VERSION_STR},
     {2700, 420, "Designs are kept in small text files ending in \".vtl\"."},
-    {3210, 420, "\"Help\" on the control panel explains every button."},
+    {3210, 420, "\"Help\" explains how to draw; every control has a tooltip."},
     {3720, 255, "Close this window to begin."},
 };
 
