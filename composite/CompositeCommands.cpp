@@ -3,10 +3,12 @@
 #include <QFileInfo>
 #include <QString>
 #include <string>
+#include "core/format/NumberText.h"
 
 #include "app/App.h"
 #include "composite/LayerCapacity.h"
 #include "core/format/DesignText.h"
+#include "core/format/NumberText.h"
 #include "core/pieces/PieceLayers.h"
 #include "core/pieces/PieceReader.h"
 #include "core/pieces/SizeText.h"
@@ -128,7 +130,7 @@ void ApplySize(App& app) {
       app.services.Beep();  // nothing to apply: the piece keeps its size and the picture stays
       return;
     }
-    s.LayerScale[piece] = size;
+    s.LayerScale[piece] = AsAFileHoldsIt(size);  // as a save keeps it
   }
   RedrawTo(app, s.CurrentPoint);
 }

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "core/Geometry.h"
+#include "core/format/NumberText.h"
 #include "document/Canvas.h"
 #include "document/PlacementMode.h"
 #include "ui/InputCodes.h"
@@ -12,8 +13,9 @@ void PlaceCurrentPoint(App& app, DrawMode mode, float x, float y) {
   DesignStore& s = app.store;
   const int i = s.CurrentPoint;
   if (s.HighestPoint < s.CurrentPoint) s.HighestPoint = s.CurrentPoint;
-  s.PointX[0][i] = ToCentredX(s, x);
-  s.PointY[0][i] = ToCentredY(s, y);
+  // Kept as a save keeps it, so the window never draws a point the design file cannot hold.
+  s.PointX[0][i] = AsAFileHoldsIt(ToCentredX(s, x));
+  s.PointY[0][i] = AsAFileHoldsIt(ToCentredY(s, y));
   s.Bilateral[0][i] = static_cast<Logical>(~OptionValue(app.Status.Swastika));
   s.PointRepeats[0][i] = static_cast<std::int16_t>(-app.Status.Repeats->value());
   s.PointColor[0][i] = s.PenColor;

@@ -1,5 +1,7 @@
 #include "core/format/NumberText.h"
 
+#include "core/format/FieldReader.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -94,6 +96,19 @@ char* WriteFloatNumber(char* out, float value) {
   }
   *out++ = ' ';
   return out;
+}
+
+float AsAFileHoldsIt(float value) {
+  // Once through, a float may move by its seventh digit (next to some powers of ten); from then
+  // on it stays, so twice through is what any later save keeps.
+  for (int pass = 0; pass < 2; ++pass) {
+    char text[kMaxNumberChars];
+    FieldReader field(std::string_view(text, WriteFloatNumber(text, value) - text));
+    float read = 0;
+    if (!field.ReadFloat(read)) return value;
+    value = read;
+  }
+  return value;
 }
 
 }  // namespace vortalis

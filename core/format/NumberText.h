@@ -18,4 +18,9 @@ char* WriteIntNumber(char* out, std::int32_t value);
 // Returns the end.
 char* WriteFloatNumber(char* out, float value);
 
+// The float a design file holds for value: written as above and read back as every reader reads
+// it. A number the program makes (a position from the mouse, a size typed) is kept as this, so
+// the window draws what a save keeps, and a design saved and opened again is the very picture.
+float AsAFileHoldsIt(float value);
+
 }  // namespace vortalis

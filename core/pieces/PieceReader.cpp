@@ -5,6 +5,7 @@
 
 #include "core/format/DesignText.h"
 #include "core/format/FieldReader.h"
+#include "core/format/NumberText.h"
 #include "core/pieces/PieceLayers.h"
 #include "core/pieces/SizeText.h"
 
@@ -134,6 +135,7 @@ PieceReadResult ReadPieceText(DesignStore& s, std::string_view text, const std::
   }
   float scale = 0;
   if (!ReadSizeText(sizeText, scale)) return failed();
+  scale = AsAFileHoldsIt(scale);  // a size typed in the box, as a save keeps it
 
   CleanFreeLayersAbove(s, s.CommittedLayers);
   s.LastLayer = static_cast<std::int16_t>(piece);

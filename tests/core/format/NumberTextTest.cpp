@@ -2,6 +2,7 @@
 // every float text the writer makes.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -110,6 +111,28 @@ TEST(NumberText, EveryFloatIsWrittenWithSevenDigitsAndReadsBack) {
     ++checked;
   }
   EXPECT_GT(checked, 1'900'000);
+}
+
+// What the program keeps of a number it makes is what a file holds of it: written and read back
+// it is the same float, so every later save and read keeps it too.
+TEST(NumberText, AsAFileHoldsItIsKeptByEverySave) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> position(-3000, 3000);
+  const auto readBack = [](float value) {
+    FieldReader field(FloatText(value));
+    float read = 0;
+    EXPECT_TRUE(field.ReadFloat(read)) << FloatText(value);
+    return read;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const float made =
+        i < 4 ? std::array{1945.71094f, 0.333333343f, 1.000000062e28f, -0.0f}[i] : position(random);
+    const float kept = AsAFileHoldsIt(made);
+    EXPECT_EQ(readBack(kept), kept) << made;
+    EXPECT_LE(std::fabs(kept - made), std::fabs(made) * 1e-6f) << made;
+  }
+  EXPECT_EQ(AsAFileHoldsIt(1945.71094f), readBack(1945.71094f));
+  EXPECT_NE(AsAFileHoldsIt(1945.71094f), 1945.71094f);  // the mouse's nine digits do not survive
 }
 
 }  // namespace
