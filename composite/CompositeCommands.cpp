@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QString>
 #include <string>
-#include "core/format/NumberText.h"
 
 #include "app/App.h"
 #include "composite/LayerCapacity.h"
@@ -93,16 +92,21 @@ void LoadPiece(App& app) {
   CompactCommittedLayers(s);
   s.LastLayer = s.CommittedLayers;
 
-  std::string text;
-  bool read = ReadWholeFile(window.CompositePath, text);
+  std::string text, reason;
+  bool read = ReadWholeFile(window.CompositePath, text, reason);
   PieceReadResult piece;
   if (read) {
     piece = ReadPieceText(s, text, window.ShowSize->text().toStdString());
     ReportLayersLeftOut(app, piece.layersRefused);
     read = piece.outcome == PieceRead::Done;
+    float size = 0;
+    reason = ReadSizeText(window.ShowSize->text().toStdString(), size)
+                 ? "the file is damaged"
+                 : "the size box holds no number";
   }
   if (!read) {
-    ReportFileError(app, "Load File");
+    // The detail names the file, as for a design that cannot be read.
+    ReportFileError(app, "Load File", window.CompositePath + ": " + reason);
     window.CompositePath.clear();
     if (replacing) RedrawTo(app, s.CurrentPoint);
     return;

@@ -270,6 +270,7 @@ TEST_F(PieceLoadTest, ALayerLeftOutGivenAgainIsADamagedFile) {
   LoadFile(path);
   EXPECT_EQ(CapacityMessages(), 1);
   EXPECT_EQ(FileErrors(), 1);
+  EXPECT_EQ(services.messages.back().detail, path + ": the file is damaged");
   EXPECT_EQ(store().LayerCount[32], 4);  // what was read before stays until Cancel
 }
 
@@ -418,6 +419,7 @@ TEST_F(PieceLoadTest, ASizeBoxWithoutANumberIsAFailedRead) {
   TypeSize("big");
   LoadFile(path);
   EXPECT_EQ(FileErrors(), 1);
+  EXPECT_EQ(services.messages.back().detail, path + ": the size box holds no number");
   EXPECT_FALSE(store().LayerInUse(1));
   EXPECT_EQ(store().PointLink[0][2], 0);
   EXPECT_TRUE(app->Compost.CompositePath.empty());
@@ -428,6 +430,7 @@ TEST_F(PieceLoadTest, AFileThatCannotBeOpenedIsAFailedRead) {
   OpenComposite();
   LoadFile(folder + "/missing.vtl");
   EXPECT_EQ(FileErrors(), 1);
+  EXPECT_EQ(services.messages.back().detail, folder + "/missing.vtl: No such file or directory");
   EXPECT_EQ(store().LastLayer, 0);
   EXPECT_TRUE(app->Compost.CompositePath.empty());
 }
