@@ -31,7 +31,8 @@ void WriteDesignFile(App& app, Logical& failure) {
   // Another program saved this file since this copy read or wrote it: the user decides whether
   // that work is replaced. No answer, or No, saves nothing, as a failed save does.
   FileState now;
-  if (app.knownFilePath == s.SavePath && StateOf(s.SavePath, now) && !(now == app.knownFileState) &&
+  if (!app.knownFilePath.empty() && CanonicalPath(s.SavePath) == app.knownFilePath &&
+      StateOf(s.SavePath, now) && !(now == app.knownFileState) &&
       app.services.ShowMessage(kChangedElsewhereQuestion, "Vortalis Save Vortalis File",
                                MessageButtons::YesNo, s.SavePath) != MessageAnswer::Yes) {
     failure = kTrue;
@@ -45,7 +46,8 @@ void WriteDesignFile(App& app, Logical& failure) {
     return;
   }
   s.Modified = false;
-  app.knownFilePath = StateOf(s.SavePath, app.knownFileState) ? s.SavePath : std::string();
+  app.knownFilePath =
+      StateOf(s.SavePath, app.knownFileState) ? CanonicalPath(s.SavePath) : std::string();
 }
 
 void ReadDesignFile(App& app, DesignReadAhead* readAhead) {
@@ -80,7 +82,7 @@ void ReadDesignFile(App& app, DesignReadAhead* readAhead) {
   s.LoadDialogPath = s.LoadPath;
   s.Modified = false;
   s.BitmapPathIsThisDesigns = false;
-  app.knownFilePath = stated ? s.LoadPath : std::string();
+  app.knownFilePath = stated ? CanonicalPath(s.LoadPath) : std::string();
   app.knownFileState = before;
   // The design before a layer header that does not fit is sound and shown; the pieces from
   // there on are not, and the next Save would drop them for good, so the user hears of it.

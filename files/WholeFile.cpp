@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -36,6 +38,14 @@ bool StateOf(const std::string& path, FileState& state) {
   if (::stat(path.c_str(), &info) != 0) return false;
   state = {info.st_dev, info.st_ino, info.st_size, info.st_mtim};
   return true;
+}
+
+std::string CanonicalPath(const std::string& path) {
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) return {};
+  std::string canonical(resolved);
+  std::free(resolved);
+  return canonical;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& contents, std::string& reason,

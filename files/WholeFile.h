@@ -29,6 +29,10 @@ struct FileState {
 // The state of what path leads to; false when nothing is there.
 bool StateOf(const std::string& path, FileState& state);
 
+// The one name of the file path leads to, however path spells it (relative, through links);
+// empty when nothing is there.
+std::string CanonicalPath(const std::string& path);
+
 // Reads the regular file at path. False, at once, for anything else: a missing or unreadable
 // file, a folder, a pipe, a device, or a file larger than limit; reason then says which.
 bool ReadWholeFile(const std::string& path, std::string& contents, std::string& reason,

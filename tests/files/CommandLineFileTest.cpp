@@ -3,6 +3,7 @@
 // read, and the one a save at the end writes; no other file is touched.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
@@ -142,6 +143,28 @@ TEST_F(CommandLineFileTest, ASaveAsksBeforeReplacingWhatAnotherProgramSaved) {
   Click(app->Status.Save);
   EXPECT_EQ(HeaderCount(rose), 4);
   EXPECT_EQ(services.messages.size(), 1u);
+}
+
+// The same file however it is named: opened by a relative name, saved through the dialog, which
+// gives the whole path.
+TEST_F(CommandLineFileTest, TheQuestionComesWhateverTheNameTheFileIsSavedUnder) {
+  const std::string rose = WriteDesign("rose.vtl", 2);
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  Start("rose.vtl");
+  QDir::setCurrent(before);
+  ASSERT_EQ(store().CurrentPoint, 2);
+  Draw(1);
+  std::string reason;
+  ASSERT_TRUE(SaveWholeFile(rose, " 6  0 \r\n" + std::string(6, ' ') + "\r\n", reason));
+  const std::string others = Bytes(rose);
+
+  services.messageAnswers = {MessageAnswer::No};
+  services.dialogAnswers.push_back(Chosen(rose));
+  Click(app->Status.Save);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, kChangedElsewhereQuestion);
+  EXPECT_EQ(Bytes(rose), others);
 }
 
 }  // namespace
