@@ -119,9 +119,10 @@ TEST(NumberText, AsAFileHoldsItIsKeptByEverySave) {
   std::mt19937 random(7);
   std::uniform_real_distribution<float> position(-3000, 3000);
   const auto readBack = [](float value) {
-    FieldReader field(FloatText(value));
+    const std::string text = FloatText(value);  // the reader keeps a view of it
+    FieldReader field(text);
     float read = 0;
-    EXPECT_TRUE(field.ReadFloat(read)) << FloatText(value);
+    EXPECT_TRUE(field.ReadFloat(read)) << text;
     return read;
   };
   for (int i = 0; i < 20000; ++i) {
