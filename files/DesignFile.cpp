@@ -77,7 +77,8 @@ void ReadDesignFile(App& app, DesignReadAhead* readAhead) {
   EndPlacement(app);
   ShowDesignCaption(app, s.DesignTitle);
   RedrawTo(app, s.CurrentPoint);
-  s.SavePath = s.LoadPath;
+  // Whole, so that a save still reaches this file when the current folder is made again.
+  s.SavePath = WholePath(s.LoadPath);
   s.SaveTitle = s.LoadTitle = s.DesignTitle;
   s.LoadDialogPath = s.LoadPath;
   s.Modified = false;

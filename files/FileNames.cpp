@@ -1,8 +1,11 @@
 #include "files/FileNames.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
+#include <cstdlib>
 
 #include "app/App.h"
 
@@ -42,6 +45,17 @@ std::string OnlyFileMatchingIgnoringCase(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
   return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
          found.toStdString();
+}
+
+std::string WholePath(const std::string& path) {
+  if (path.empty() || path == kUntitled || path[0] == '/') return path;
+  // Joined as text, not cleaned: "link/../rose.vtl" is not "rose.vtl" when link leads to
+  // another folder. Without a current folder the name stays as it is.
+  char* folder = ::getcwd(nullptr, 0);
+  if (folder == nullptr) return path;
+  std::string whole = std::string(folder) + "/" + path;
+  std::free(folder);
+  return whole;
 }
 
 }  // namespace vortalis

@@ -20,4 +20,9 @@ void RememberTitle(App& app, const std::string& title);
 // file cannot be told.
 std::string OnlyFileMatchingIgnoringCase(const std::string& path);
 
+// The path whole, from the root: a relative one is taken in the current folder now, so that it
+// keeps leading there after that folder is gone or made again, and from another folder later.
+// "(untitled)" and the empty name stay as they are.
+std::string WholePath(const std::string& path);
+
 }  // namespace vortalis

@@ -13,6 +13,7 @@
 #include "core/format/DesignText.h"
 #include "document/Canvas.h"
 #include "document/DesignReset.h"
+#include "files/FileNames.h"
 #include "ui/QtText.h"
 
 namespace vortalis {
@@ -94,7 +95,7 @@ bool BringBack(App& app, Orphan& orphan, const std::string* namedPath) {
   const int shown = ShownPoints(record, s.HighestPoint);
   s.CurrentPoint = s.LayerCount[0] = static_cast<std::int16_t>(shown);
   s.LoadPath = namedPath ? *namedPath : record.loadPath;
-  s.SavePath = namedPath ? *namedPath : record.savePath;
+  s.SavePath = namedPath ? WholePath(*namedPath) : record.savePath;
   s.DesignTitle = record.designTitle;
   s.SaveTitle = record.saveTitle;
   s.LoadTitle = record.loadTitle;

@@ -167,5 +167,44 @@ TEST_F(CommandLineFileTest, TheQuestionComesWhateverTheNameTheFileIsSavedUnder) 
   EXPECT_EQ(Bytes(rose), others);
 }
 
+// Started in its folder on a bare name, while that folder is removed and made again (a restore,
+// a sync): Exit's save still reaches the file of that name there, after the question about a
+// file changed since; and changes kept for recovery belong to that file, never to one of the
+// same name in the folder a later start runs in.
+TEST_F(CommandLineFileTest, ABareNameKeepsLeadingToItsFolderWhenTheFolderIsMadeAgain) {
+  for (const bool crash : {false, true}) {
+    SCOPED_TRACE(crash ? "after a crash" : "at Exit");
+    services = ScriptedServices();
+    const QString folder = dir.filePath("designs");
+    QDir(folder).removeRecursively();
+    const std::string design = WriteDesign("designs/rose.vtl", 2);
+    const std::string elsewhere = WriteDesign("elsewhere/rose.vtl", 6);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder));
+    Start("rose.vtl");
+    ASSERT_EQ(store().CurrentPoint, 2);
+    Draw(1);
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    WriteDesign("designs/rose.vtl", 2);
+    Draw(1);
+    if (crash) {
+      // Then a start in another folder takes the changes back and saves them at Exit.
+      app.reset();
+      services = ScriptedServices();
+      ASSERT_TRUE(QDir::setCurrent(dir.filePath("elsewhere")));
+      services.messageAnswers = {MessageAnswer::Yes, MessageAnswer::Yes};
+      Start();
+      EXPECT_EQ(store().CurrentPoint, 4);
+    } else {
+      services.messageAnswers = {MessageAnswer::Yes, MessageAnswer::Yes};
+    }
+    const bool closed = app->Vtl.close();
+    QDir::setCurrent(before);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(HeaderCount(design), 4);
+    EXPECT_EQ(HeaderCount(elsewhere), 6) << "another folder's rose.vtl was written";
+  }
+}
+
 }  // namespace
 }  // namespace vortalis
