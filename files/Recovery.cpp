@@ -20,16 +20,11 @@ namespace vortalis {
 
 namespace {
 
-// Kept whole, so a later start in another folder still finds the file.
-std::string AbsolutePath(const std::string& path) {
-  if (path.empty() || path == kUntitled) return path;
-  return QDir::cleanPath(QFileInfo(Q(path)).absoluteFilePath()).toStdString();
-}
-
 RecoveryRecord RecordOf(const DesignStore& s) {
   RecoveryRecord record;
-  record.loadPath = AbsolutePath(s.LoadPath);
-  record.savePath = AbsolutePath(s.SavePath);
+  // Kept whole, so a later start in another folder still finds the file.
+  record.loadPath = WholePath(s.LoadPath);
+  record.savePath = WholePath(s.SavePath);
   // The file the save question's Yes would write is the one these changes belong to.
   if (record.savePath != kUntitled) record.protects = record.savePath;
   record.designTitle = s.DesignTitle;
