@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/Geometry.h"
+#include "core/StrokeCost.h"
 
 namespace vortalis {
 
@@ -28,11 +29,6 @@ constexpr int kBatch = 256;
 
 std::uint32_t Bits(float value) {
   return std::bit_cast<std::uint32_t>(value);
-}
-
-// Strokes the copies of a point of `parts` parts make: negative counts make none.
-std::uint64_t CopiesOf(int parts, bool mirrored) {
-  return parts > 0 ? static_cast<std::uint64_t>(parts) * (mirrored ? 2 : 1) : 0;
 }
 
 }  // namespace
@@ -239,7 +235,9 @@ void Renderer::DrawLayer(int layer, float angle, float scale, float originX, flo
   if (layersOnStack_ & bit) return;  // a link back to an ancestor: drawing it would never end
   layersOnStack_ |= bit;
   const int count = std::min<int>(store_.LayerCount[layer], kMaxPoint);
-  for (int i = 1; i <= count && TakeStroke(); ++i) {
+  for (int i = 1; i <= count && !budgetExhausted_; ++i) {
+    const int parts = store_.PointRepeats[layer][i];
+    if (VisitCost(parts, store_.Bilateral[layer][i] != 0) > 0 && !TakeStroke()) break;
     DrawPointCopies(layer, angle, scale, originX, originY, i, mode);
     surface_.Refresh();
   }

@@ -18,9 +18,9 @@ namespace vortalis {
 
 enum class DrawMode { Preview, Final };
 
-// The most strokes one drawing command may draw (each point visited counts as one too). Nested
-// pieces multiply: 32 pieces chained one inside another on points of 99 bilateral parts would
-// ask for more strokes than any machine can draw. This many take a few seconds at most.
+// The most strokes one drawing command may draw (a point visited that draws none counts as one
+// too). Nested pieces multiply: 32 pieces chained one inside another on points of 99 bilateral
+// parts would ask for more strokes than any machine can draw. This many take a few seconds at most.
 constexpr std::uint64_t kStrokeBudget = 20'000'000;
 
 inline constexpr const char* kTooComplexMessage =

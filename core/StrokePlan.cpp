@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "core/StrokeCost.h"
+
 namespace vortalis {
 
 namespace {
@@ -23,10 +25,12 @@ std::uint64_t Multiply(std::uint64_t a, std::uint64_t b) {
 
 // Strokes one point draws itself: a copy per part, twice that when mirrored. A part count of 0
 // abandons the point, and a negative one draws no copy.
-std::uint64_t CopiesOf(const DesignStore& s, int layer, int point) {
-  const int parts = s.PointRepeats[layer][point];
-  if (parts <= 0) return 0;
-  return static_cast<std::uint64_t>(parts) * (s.Bilateral[layer][point] != 0 ? 2 : 1);
+std::uint64_t CopiesAt(const DesignStore& s, int layer, int point) {
+  return CopiesOf(s.PointRepeats[layer][point], s.Bilateral[layer][point] != 0);
+}
+
+std::uint64_t VisitCostAt(const DesignStore& s, int layer, int point) {
+  return VisitCost(s.PointRepeats[layer][point], s.Bilateral[layer][point] != 0);
 }
 
 // The piece a point carries, 0 for none.
@@ -39,7 +43,8 @@ int PointsDrawn(const DesignStore& s, int layer) {
   return std::clamp<int>(s.LayerCount[layer], 0, kMaxPoint);
 }
 
-// A layer drawn once as a piece: its own strokes (points visited and their copies) and the
+// A layer drawn once as a piece: its own strokes (its points' copies, and the visits of those
+// that draw none) and the
 // pieces hung on it, each with the number of copies it is drawn at.
 struct LayerWork {
   std::uint64_t own = 0;
@@ -94,7 +99,7 @@ class Planner {
   // Level 0 drawn a point at a time: the points themselves are not counted as visits.
   void AddDesignPoint(int point) {
     if (point < 1 || point > kMaxPoint) return;  // the renderer refuses such a point
-    const std::uint64_t copies = CopiesOf(store_, 0, point);
+    const std::uint64_t copies = CopiesAt(store_, 0, point);
     level0_ = Add(level0_, copies);
     const int piece = PieceOn(store_, 0, point);
     if (piece > 0 && copies > 0) next_.push_back({KeyOf(piece, 0), copies});
@@ -138,8 +143,8 @@ class Planner {
     std::array<std::uint64_t, kLayers> copiesOf{};
     const int count = PointsDrawn(store_, layer);
     for (int point = 1; point <= count; ++point) {
-      const std::uint64_t copies = CopiesOf(store_, layer, point);
-      work.own = Add(work.own, Add(1, copies));  // the visit, then the copies
+      const std::uint64_t copies = CopiesAt(store_, layer, point);
+      work.own = Add(work.own, Add(VisitCostAt(store_, layer, point), copies));
       const int piece = PieceOn(store_, layer, point);
       if (piece > 0) copiesOf[piece] = Add(copiesOf[piece], copies);
     }

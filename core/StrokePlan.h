@@ -13,9 +13,9 @@ namespace vortalis {
 
 // Levels: the design's own layer 0 is level 0, a piece hung on it level 1, a piece hung on that
 // piece level 2, and so on. The count is the renderer's own: every stroke, and every point
-// visited of a piece, taken at every copy of the point the piece hangs on; a point of 0 parts
-// has no copies, only points up to a layer's count are drawn, and a link back to a layer being
-// drawn is not followed.
+// visited of a piece that draws none, taken at every copy of the point the piece hangs on; a
+// point of 0 parts has no copies, only points up to a layer's count are drawn, and a link back
+// to a layer being drawn is not followed.
 struct StrokePlan {
   // Levels 0 to this one fit the budget whole and are drawn; the deeper ones are left out.
   // kEveryLevel when the whole design fits. 0 also when level 0 alone is over the budget: it is

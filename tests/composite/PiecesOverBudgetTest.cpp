@@ -16,7 +16,7 @@ constexpr Color kPieceColor = 0xFF00FF;  // the fixture's pieces
 class PiecesOverBudgetTest : public CompositeFixture {
  protected:
   // Layer 0 of `points` points of 99 mirrored parts; points 1..pieces each carry a piece of
-  // 4096 points: about 2.4 million strokes a piece.
+  // 4096 points of 2 parts: about 1.6 million strokes a piece.
   void FillPieces(int points, int pieces) {
     DesignStore& s = store();
     for (int i = 1; i <= points; ++i) {
@@ -76,18 +76,18 @@ TEST_F(PiecesOverBudgetTest, APieceLoadedShowsWhatARedrawShows) {
   EXPECT_TRUE(shown == Redrawn());
 }
 
-// Eight pieces fit the budget and a ninth does not: once it comes back, the picture may no
-// longer show the eight either, and it is drawn again whole.
+// Twelve pieces fit the budget and a thirteenth does not: once it comes back, the picture may
+// no longer show the twelve either, and it is drawn again whole.
 TEST_F(PiecesOverBudgetTest, ThePointThatTakesTheDesignOverTheBudgetRedrawsIt) {
-  FillPieces(9, 9);
-  store().CurrentPoint = store().LayerCount[0] = 8;
+  FillPieces(13, 13);
+  store().CurrentPoint = store().LayerCount[0] = 12;
   ASSERT_FALSE(PlanDesign(store()).LeavesOutLevels());
-  RedrawTo(*app, 8);
+  RedrawTo(*app, 12);
   ASSERT_GT(CountPixels(QColor(kPieceColor)), 0);
   services.messages.clear();
 
   Click(app->Status.Redo);
-  ASSERT_EQ(store().CurrentPoint, 9);
+  ASSERT_EQ(store().CurrentPoint, 13);
   ASSERT_TRUE(PlanDesign(store()).LeavesOutLevels());
   EXPECT_EQ(CountPixels(QColor(kPieceColor)), 0) << "the pieces drawn before stayed";
   ASSERT_EQ(services.messages.size(), 1u);
@@ -102,6 +102,20 @@ TEST_F(PiecesOverBudgetTest, ThePointThatTakesTheDesignOverTheBudgetRedrawsIt) {
   PlacePointAt(300, 60);
   EXPECT_EQ(CountPixels(QColor(kPieceColor)), 0);
   EXPECT_EQ(services.messages.size(), 1u);
+}
+
+// 13 points of 198 copies, each with a piece of 4096 points of one part: 10.5 million strokes,
+// half the budget. Counting each point of a piece as a stroke of its own beside its one copy
+// took it over, and every piece was left out.
+TEST_F(PiecesOverBudgetTest, PiecesOfOnePartPointsCostTheirStrokesOnly) {
+  FillPieces(13, 13);
+  for (int layer = 1; layer <= 13; ++layer) {
+    for (int i = 1; i <= kMaxPoint; ++i) store().PointRepeats[layer][i] = 1;
+  }
+  ASSERT_FALSE(PlanDesign(store()).LeavesOutLevels());
+  RedrawTo(*app, 13);
+  EXPECT_TRUE(services.messages.empty()) << services.messages[0].text;
+  EXPECT_GT(CountPixels(QColor(kPieceColor)), 0);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST(RendererAllocation, ALargeRedrawWithAPieceAllocatesNothing) {
   Renderer renderer(*store, surface);
   surface.Clear(0);
   EXPECT_EQ(AllocationsDuring([&] { renderer.DrawDesign(DrawMode::Final); }), 0);
-  EXPECT_EQ(renderer.StrokesDrawn(), 500u + 500u * 198 + 198u * (20 + 20 * 3 + 10 * 3));
+  EXPECT_EQ(renderer.StrokesDrawn(), 500u * 198 + 198u * (20 * 3 + 10 * 3));
   EXPECT_EQ(AllocationsDuring([&] { renderer.DrawDesignPoint(400, DrawMode::Preview); }), 0);
 }
 

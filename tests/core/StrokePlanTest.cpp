@@ -120,10 +120,11 @@ struct BudgetCase {
   int deepestLevel;
 };
 
-// Layer 0: 3 points of 2 parts, mirrored, the last carrying piece 1 (12 strokes and 3 visits).
-// Piece 1: 2 points of 5 parts, the second carrying piece 2; drawn at 4 copies: 4 * 12 = 48.
-// Piece 2: 1 point of 3 parts, drawn at 4 * 5 copies: 20 * 4 = 80. Piece 3 hangs on piece 2 and
-// leads back to piece 1, which is being drawn: 60 * 2 = 120, and no further.
+// Layer 0: 3 points of 2 parts, mirrored, the last carrying piece 1 (12 strokes; a point that
+// draws strokes costs nothing more for its visit). Piece 1: 2 points of 5 parts, the second
+// carrying piece 2; drawn at 4 copies: 4 * 10 = 40. Piece 2: 1 point of 3 parts, drawn at 4 * 5
+// copies: 20 * 3 = 60. Piece 3 hangs on piece 2 and leads back to piece 1, which is being drawn:
+// 60 * 1 = 60, and no further.
 TEST(StrokePlan, KeepsTheLevelsThatFitWholeAndLeavesOutTheRest) {
   auto s = std::make_unique<DesignStore>();
   s->ResetLinkTables();
@@ -137,12 +138,12 @@ TEST(StrokePlan, KeepsTheLevelsThatFitWholeAndLeavesOutTheRest) {
   Piece(*s, 3, 1);
   Point(*s, 3, 1, 1, kFalse, 1);
   const StrokePlan all = PlanDesign(*s);
-  EXPECT_EQ(all.strokesPerLevel, (std::vector<std::uint64_t>{15, 48, 80, 120}));
+  EXPECT_EQ(all.strokesPerLevel, (std::vector<std::uint64_t>{12, 40, 60, 60}));
   EXPECT_FALSE(all.LeavesOutLevels());
 
   const BudgetCase cases[] = {
-      {"everything", 263, kEveryLevel}, {"all but the cycle's end", 262, 2}, {"two levels", 63, 1},
-      {"layer 0 alone", 62, 0},         {"not even layer 0", 14, 0},
+      {"everything", 172, kEveryLevel}, {"all but the cycle's end", 171, 2}, {"two levels", 52, 1},
+      {"layer 0 alone", 51, 0},         {"not even layer 0", 11, 0},
   };
   for (const BudgetCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -168,9 +169,9 @@ TEST(StrokePlan, ASinglePointCountsItsCopiesAndThePiecesAtEach) {
   Point(*s, 0, 2, 6, kTrue, 1);  // 12 copies, each with piece 1
   Piece(*s, 1, 2);
   Point(*s, 1, 1, 3, kFalse);
-  Point(*s, 1, 2, 0, kFalse);  // abandoned: visited, no copies
+  Point(*s, 1, 2, 0, kFalse);  // abandoned: no copies, and its visit costs one all the same
   const StrokePlan plan = PlanDesignPoints(*s, 2, 2);
-  EXPECT_EQ(plan.strokesPerLevel, (std::vector<std::uint64_t>{12, 12 * (2 + 3)}));
+  EXPECT_EQ(plan.strokesPerLevel, (std::vector<std::uint64_t>{12, 12 * (3 + 1)}));
   // Points outside the tables are refused by the renderer and count nothing.
   EXPECT_EQ(PlanDesignPoints(*s, 0, 0).strokes, 0u);
   EXPECT_EQ(PlanDesignPoints(*s, kMaxPoint + 1, kMaxPoint + 1).strokes, 0u);
