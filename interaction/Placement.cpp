@@ -64,7 +64,8 @@ void UndoStep(App& app) {
     app.services.Beep();
     return;
   }
-  RedrawTo(app, app.store.CurrentPoint - 1);
+  // Stepping back through a design cut short by the budget is told of once, not at each step.
+  RedrawTo(app, app.store.CurrentPoint - 1, CutShortNotice::UnlessToldAlready);
 }
 
 void VtlMouseDown(App& app, int button, int, float x, float y) {

@@ -104,6 +104,22 @@ TEST_F(PiecesOverBudgetTest, ThePointThatTakesTheDesignOverTheBudgetRedrawsIt) {
   EXPECT_EQ(services.messages.size(), 1u);
 }
 
+TEST_F(PiecesOverBudgetTest, SteppingBackIsToldOnceUntilTheDesignFitsAgain) {
+  FillPieces(30, 30);
+  RedrawTo(*app, 30);
+  ASSERT_EQ(services.messages.size(), 1u);
+  for (int i = 0; i < 5; ++i) Click(app->Status.UndoIt);
+  ASSERT_EQ(store().CurrentPoint, 25);
+  EXPECT_EQ(services.messages.size(), 1u) << "told again at each step back";
+
+  // Back to twelve pieces, which fit, and over the budget again with Redo: told anew.
+  while (store().CurrentPoint > 12) Click(app->Status.UndoIt);
+  ASSERT_GT(CountPixels(QColor(kPieceColor)), 0);
+  EXPECT_EQ(services.messages.size(), 1u);
+  Click(app->Status.Redo);
+  EXPECT_EQ(services.messages.size(), 2u);
+}
+
 // 13 points of 198 copies, each with a piece of 4096 points of one part: 10.5 million strokes,
 // half the budget. Counting each point of a piece as a stroke of its own beside its one copy
 // took it over, and every piece was left out.
