@@ -15,6 +15,10 @@ void PrintedDesign::Paint(QPainter& painter, const QRect& printable, double unit
   const int side = std::min(printable.width(), printable.height());
   const QRectF square(printable.x() + (printable.width() - side) / 2,
                       printable.y() + (printable.height() - side) / 2, side, side);
+  // Strokes are cut a little beyond the picture's edge so that their cut ends stay unseen in
+  // the window, which ends at that edge; on paper the square must end them itself.
+  painter.save();
+  painter.setClipRect(square);
   PainterSurface surface(painter, square, kPrintedLineMm * unitsPerMm);
   surface.Clear(s.BackgroundColor);
 
@@ -28,6 +32,7 @@ void PrintedDesign::Paint(QPainter& painter, const QRect& printable, double unit
   renderer.StartBudget(kStrokeBudget, PlanDesign(s).deepestLevel);
   renderer.DrawDesign(DrawMode::Final);
   surface.Flush();
+  painter.restore();
   incomplete_ = renderer.LeftSomethingOut();
   // Drawing marks the design as changed and resets the preview count; printing changes neither.
   s.LayerCount[0] = count;

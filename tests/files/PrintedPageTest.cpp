@@ -82,6 +82,7 @@ TEST_F(PrintedPageTest, IsTheDesignDrawnAfreshInTheCentredSquareWithFineLines) {
 
 TEST_F(PrintedPageTest, PrintingLeavesTheDesignAndThePointBeingPlacedAsTheyWere) {
   Start();
+  store().PenColor = 0x0000FFFF;  // yellow on black, so the strokes show inside the picture
   Draw(2);
   store().Modified = false;  // as after a save
   PrintItClick(*app);
@@ -139,6 +140,28 @@ TEST_F(PrintedPageTest, ATooComplexDesignIsPrintedAsFarAsTheBudgetGoesAndSaysSoO
     for (int x = 0; x < 64; ++x) inked += services.printedPage.pixel(x, y) != qRgb(0, 0, 0);
   }
   EXPECT_GT(inked, 0) << "what fits is printed";
+}
+
+// A red line from beyond the top edge of the canvas down into it, on black: the paper around
+// the picture stays blank, as the window ends at its edge.
+TEST_F(PrintedPageTest, NothingIsPrintedOutsideThePicture) {
+  Start();
+  ASSERT_TRUE(
+      ReadDesignText(" 2             0 \r\n 0 -2940  1  255  0  0 \r\n 0 -2000  1  255  0  0 \r\n",
+                     store())
+          .ok);
+  RedrawTo(*app, store().CurrentPoint);
+  Click(app->Status.PrintIt);
+  ASSERT_EQ(services.prints, 1);
+  const QImage& page = services.printedPage;
+  const QPointF inside = OnPage(5805 / 2.0, 5805 / 2.0 - 2500);
+  EXPECT_EQ(qRed(page.pixel(inside.toPoint())), 255) << "the line inside the picture";
+  const int top = static_cast<int>(OnPage(0, 0).y());
+  int inkAbove = 0;
+  for (int y = 0; y < top; ++y) {
+    for (int x = 0; x < page.width(); ++x) inkAbove += page.pixel(x, y) != qRgb(255, 255, 255);
+  }
+  EXPECT_EQ(inkAbove, 0) << "ink on the paper above the picture";
 }
 
 }  // namespace
