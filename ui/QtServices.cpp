@@ -190,8 +190,13 @@ PrintResult QtServices::Print(PrintedPage& page) {
     return QPrinterInfo::availablePrinterNames().isEmpty() ? PrintResult::NoPrinter
                                                            : PrintResult::NoDefaultPrinter;
   }
-  QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+  const QPrinterInfo chosen = QPrinterInfo::defaultPrinter();
+  QPrinter printer(chosen, QPrinter::HighResolution);
   printer.setDocName("Vortalis");
+  // Qt starts every job on A4 whatever the printer is set for; with no print dialog the
+  // printer's own default paper (the user's, or the system's) is the only say there is.
+  const QPageSize paper = chosen.defaultPageSize();
+  if (paper.isValid()) printer.setPageSize(paper);
   QPainter painter;
   if (!painter.begin(&printer)) return PrintResult::Failed;
   painter.setRenderHint(QPainter::Antialiasing);

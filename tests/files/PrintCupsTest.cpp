@@ -269,6 +269,31 @@ std::optional<RenderedPage> RenderFirstPage(const QString& pdf, const QString& f
   return page;
 }
 
+// The user's own default paper for the printer (lpoptions, kept in their home): with no print
+// dialog, the printer's defaults are all the say they have, and the page is laid out for it.
+// First of the tests: the printers' options are read once in a process.
+TEST_F(PrintCupsTest, TheUsersDefaultPaperForThePrinterIsPrintedOn) {
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(RunTool("lpoptions", {"-p", "PDF", "-o", "PageSize=A5"}));
+  QtServices services;
+  App app(services);
+  ConnectWindows(app);
+  const QString pdf = PrintDesign(app, " 0             16711680 \r\n");
+  RunTool("lpoptions", {"-p", "PDF", "-r", "PageSize"});  // as it was, for the next test
+  EXPECT_EQ(modalsClosed, 0) << "printing showed a message";
+  ASSERT_FALSE(pdf.isEmpty()) << "no PDF came";
+  if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) {
+    GTEST_SKIP() << "pdftoppm is missing: the paper was not looked at";
+  }
+  const auto page = RenderFirstPage(pdf, dir.path());
+  ASSERT_TRUE(page);
+  // A5 is 148 by 210 mm, 419.53 by 595.28 points; A4 would be 595 by 842.
+  const QSize a5(static_cast<int>(std::ceil(419.53 * kDpi / 72)),
+                 static_cast<int>(std::ceil(595.28 * kDpi / 72)));
+  EXPECT_LE(std::abs(page->image.width() - a5.width()), 1) << page->image.width() << " wide";
+  EXPECT_LE(std::abs(page->image.height() - a5.height()), 1) << page->image.height() << " high";
+}
+
 TEST_F(PrintCupsTest, PrintButtonPrintsThePictureLargeAndCentredOnTheDefaultPrinter) {
   ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), "PDF");
   ASSERT_TRUE(dir.isValid());
