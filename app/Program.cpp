@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/App.h"
+#include "core/io/StandardStreams.h"
 #include "files/CommandLineOpen.h"
 #include "ui/QtServices.h"
 
@@ -56,11 +57,11 @@ std::optional<int> AnswerInformationRequest(int argc, char** argv) {
   if (argc != 2) return std::nullopt;
   if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
     std::fputs(kUsage, stdout);
-    return 0;
+    return AnswerWritten("vortalis") ? 0 : 1;
   }
   if (std::strcmp(argv[1], "--version") == 0) {
     std::printf("vortalis %s\n", VORTALIS_VERSION);
-    return 0;
+    return AnswerWritten("vortalis") ? 0 : 1;
   }
   return std::nullopt;
 }
@@ -75,6 +76,7 @@ std::string CommandLineText(int argc, char** argv) {
 }
 
 int RunProgram(int argc, char** argv) {
+  KeepStandardStreamsOpen();
   // Answered before any window opens, and before the command line is taken as a design name.
   if (const std::optional<int> status = AnswerInformationRequest(argc, argv)) return *status;
   // A save past the user's file size limit fails, and is told, rather than ending the program.

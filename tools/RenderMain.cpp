@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Renderer.h"
+#include "core/io/StandardStreams.h"
 #include "tools/Conversion.h"
 #include "tools/DesignInput.h"
 #include "tools/OutputFile.h"
@@ -25,6 +26,7 @@ void Complain(const std::string& name, const std::string& what) {
 }
 
 int Run(int argc, char** argv) {
+  KeepStandardStreamsOpen();
   RemoveTemporariesOnSignals();
   // An output past the user's file size limit fails its write rather than ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -32,10 +34,10 @@ int Run(int argc, char** argv) {
   switch (parsed.outcome) {
     case ParseOutcome::Help:
       std::fputs(UsageText(), stdout);
-      return kDone;
+      return AnswerWritten("vortalis-render") ? kDone : kFileProblem;
     case ParseOutcome::Version:
       std::printf("vortalis-render %s\n", VORTALIS_VERSION);
-      return kDone;
+      return AnswerWritten("vortalis-render") ? kDone : kFileProblem;
     case ParseOutcome::Misuse:
       std::fprintf(stderr, "vortalis-render: %s\n%s", parsed.problem.c_str(), UsageText());
       return kMisuse;

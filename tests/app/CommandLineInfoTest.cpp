@@ -83,5 +83,21 @@ TEST(CommandLineInfo, ADesignNamedLikeTheOptionOpensByItsPath) {
   EXPECT_TRUE(run.out.isEmpty()) << run.out.constData();
 }
 
+// An answer lost to a full disk is no success, for the program and the render tool alike.
+TEST(CommandLineInfo, AnAnswerThatCannotBeWrittenIsNoSuccess) {
+  for (const char* tool : {"vortalis", "vortalis-render"}) {
+    for (const char* option : {"--version", "--help"}) {
+      QProcess program;
+      program.setStandardOutputFile("/dev/full");
+      program.start(QStringLiteral(VORTALIS_BINARY_DIR "/") + tool, {option});
+      ASSERT_TRUE(program.waitForFinished(30000)) << tool << " " << option;
+      EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << tool << " " << option;
+      EXPECT_EQ(program.exitCode(), 1) << tool << " " << option << ": the text was lost";
+      EXPECT_TRUE(program.readAllStandardError().contains("could not be written"))
+          << tool << " " << option;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vortalis
