@@ -42,8 +42,9 @@ void OpenCompositeWindow(App& app) {
   DesignStore& s = app.store;
   // A keyboard placement ends where it is; its point is drawn for good so that no preview is
   // left standing over the picture.
-  if (s.Placing) DrawCurrentPoint(app);
-  EndPlacement(app);
+  const bool placing = s.Placing;
+  EndPlacement(app);  // before the drawing, whose message a redraw may come during
+  if (placing) DrawCurrentPoint(app);
   if (s.CurrentPoint < 1) {
     // A centre point of one part in black gives the piece a point to hang on.
     s.CurrentPoint = s.LayerCount[0] = 1;

@@ -23,6 +23,9 @@ void PlaceCurrentPoint(App& app, DrawMode mode, float x, float y) {
     app.renderer.DrawDesignPoint(i, mode);
     return;
   }
+  // Fixed before it is drawn: the drawing may show a message, and a redraw while it is up (the
+  // window given a new size) must draw this point for good, not as a point still being placed.
+  s.Placing = false;
   // A point fixed at the anchor of a piece draws the piece too, so the drawing is bounded.
   DrawPointsOver(app, i, i);
 }
@@ -39,7 +42,6 @@ void HandleKey(App& app, int keyCode, int shift) {
     case kKeySpace:
       PlaceCurrentPoint(app, DrawMode::Final, ToScreenX(s, x), ToScreenY(s, y));
       SetKeyboardMode(app, false);
-      s.Placing = false;
       return;
     case kKeyLeft:
       x -= kNudge;
@@ -108,7 +110,6 @@ void VtlMouseMove(App& app, int buttons, int, float x, float y) {
 void VtlMouseUp(App& app, int button, int, float x, float y) {
   if (!DragApplies(app, button)) return;
   PlaceCurrentPoint(app, DrawMode::Final, x, y);
-  app.store.Placing = false;
 }
 
 }  // namespace vortalis

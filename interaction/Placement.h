@@ -12,7 +12,7 @@ struct App;
 constexpr float kNudge = 15;  // window units per arrow key
 
 // Stores the record of point CurrentPoint of layer 0 from (x, y) in window units and the
-// panel's settings, and draws its copies.
+// panel's settings, and draws its copies; in final mode the placement ends with it.
 void PlaceCurrentPoint(App& app, DrawMode mode, float x, float y);
 
 void HandleKey(App& app, int keyCode, int shift);
