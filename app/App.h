@@ -17,6 +17,7 @@
 #include "ui/CompostWindow.h"
 #include "ui/HelpFormWindow.h"
 #include "ui/ResizeWindow.h"
+#include "ui/SecondClickGuard.h"
 #include "ui/Services.h"
 #include "ui/StatusWindow.h"
 #include "ui/VtlWindow.h"
@@ -40,6 +41,7 @@ struct App {
   StatusWindow Status;
   ColorsWindow Colors;
   CompostWindow Compost;
+  SecondClickGuard SecondClicks{{&Status, &Compost}};
   // Dialogs and help windows, created hidden.
   HelpFormWindow HelpForm;
   AdvHelpWindow AdvHelp;

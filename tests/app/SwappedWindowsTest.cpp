@@ -1,0 +1,53 @@
+// The composite window and the control panel take each other's place: the second click of a
+// double-click on one's button lands on whatever of the other is now under the mouse.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "tests/support/AppFixture.h"
+
+namespace vortalis {
+namespace {
+
+class SwappedWindowsTest : public AppFixture {
+ protected:
+  // The place of `a` in its window that `b` covers in its own, in window coordinates.
+  static QPoint Overlap(QWidget* a, QWidget* b) {
+    const QRect first(a->mapTo(a->window(), QPoint(0, 0)), a->size());
+    const QRect second(b->mapTo(b->window(), QPoint(0, 0)), b->size());
+    return (first & second).center();
+  }
+  static void ClickAt(QWidget* window, const QPoint& at) {
+    QWidget* under = window->childAt(at);
+    ASSERT_NE(under, nullptr);
+    QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(window, at));
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(SwappedWindowsTest, TheSecondClickOfADoubleClickOnOkRunsNothingOfThePanel) {
+  Start();
+  store().PenColor = 0x00FFFFFF;
+  PlacePointAt(100, 100);
+  PlacePointAt(200, 150);
+  Click(app->Status.Composite);
+  QApplication::processEvents();
+  ASSERT_TRUE(app->Compost.isVisible());
+  QTest::qWait(QApplication::doubleClickInterval() + 50);  // OK clicked on its own
+  // Part of OK lies where the panel's "Back" box comes back, which takes the pen's colour.
+  const QPoint at = Overlap(app->Compost.OK, app->Status.Background);
+  const Color background = store().BackgroundColor;
+  ClickAt(&app->Compost, at);
+  ASSERT_TRUE(app->Status.isVisible());
+  ClickAt(&app->Status, at);
+  EXPECT_EQ(store().BackgroundColor, background) << "the double-click on OK set the background";
+
+  // A click of its own, once the double-click time is over, is the panel's as ever.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  ClickAt(&app->Status, at);
+  EXPECT_EQ(store().BackgroundColor, store().PenColor);
+}
+
+}  // namespace
+}  // namespace vortalis

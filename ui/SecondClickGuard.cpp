@@ -1,0 +1,63 @@
+#include "ui/SecondClickGuard.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QStyleHints>
+#include <algorithm>
+
+namespace vortalis {
+
+SecondClickGuard::SecondClickGuard(std::vector<QWidget*> windows) : windows_(std::move(windows)) {
+  qApp->installEventFilter(this);
+}
+
+SecondClickGuard::~SecondClickGuard() {
+  if (qApp) qApp->removeEventFilter(this);
+}
+
+bool SecondClickGuard::Guarded(const QWidget* window) const {
+  return std::find(windows_.begin(), windows_.end(), window) != windows_.end();
+}
+
+bool SecondClickGuard::MakesADoubleClick(const QPoint& at) const {
+  return lastPress_.isValid() && lastPress_.elapsed() < QApplication::doubleClickInterval() &&
+         (at - lastPressAt_).manhattanLength() <=
+             QGuiApplication::styleHints()->mouseDoubleClickDistance();
+}
+
+bool SecondClickGuard::eventFilter(QObject* watched, QEvent* event) {
+  // Widgets only: the window system's own window objects pass the same events on to them.
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget) return false;
+  switch (event->type()) {
+    case QEvent::Show:
+      // Shown while another of them is still up: the swap. Shown alone (at start-up), it is not.
+      if (Guarded(widget) && std::any_of(windows_.begin(), windows_.end(), [&](QWidget* other) {
+            return other != widget && other->isVisible();
+          })) {
+        shownInPlace_ = widget;
+      }
+      return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+      const bool second =
+          shownInPlace_ && widget->window() == shownInPlace_ && MakesADoubleClick(at);
+      shownInPlace_ = nullptr;
+      lastPress_.start();
+      lastPressAt_ = at;
+      if (!second) return false;
+      dropRelease_ = widget;
+      return true;
+    }
+    case QEvent::MouseButtonRelease:
+      if (dropRelease_ != widget) return false;
+      dropRelease_ = nullptr;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace vortalis
