@@ -1,12 +1,11 @@
 #include "files/RecoveryFile.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QString>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -67,10 +66,18 @@ std::string Unescaped(std::string_view text) {
   return out;
 }
 
-QString FolderFromEnvironment(const char* variable, const char* fallbackUnderHome) {
-  const QString given = qEnvironmentVariable(variable);
-  return !given.isEmpty() && QDir::isAbsolutePath(given) ? given
-                                                         : QDir::homePath() + fallbackUnderHome;
+// The home folder as the system names it: bytes, which need not be UTF-8 (a home made under
+// another encoding), so never through a QString, which would lose them.
+std::string HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home && home[0] != '\0') return home;
+  const passwd* user = getpwuid(getuid());
+  return user && user->pw_dir ? user->pw_dir : "/";
+}
+
+std::string FolderFromEnvironment(const char* variable, const char* fallbackUnderHome) {
+  const char* given = std::getenv(variable);
+  return given && given[0] == '/' ? std::string(given) : HomeFolder() + fallbackUnderHome;
 }
 
 bool StartsWith(const std::string& text, std::string_view prefix) {
@@ -171,12 +178,11 @@ bool ReadRecoveryText(std::string_view text, RecoveryRecord& record) {
 }
 
 std::string RecoveryFolder() {
-  return (FolderFromEnvironment("XDG_STATE_HOME", "/.local/state") + "/vortalis").toStdString();
+  return FolderFromEnvironment("XDG_STATE_HOME", "/.local/state") + "/vortalis";
 }
 
 std::string OldRecoveryFilePath() {
-  return (FolderFromEnvironment("XDG_CACHE_HOME", "/.cache") + "/vortalis/recovery.vtl")
-      .toStdString();
+  return FolderFromEnvironment("XDG_CACHE_HOME", "/.cache") + "/vortalis/recovery.vtl";
 }
 
 LockedFile::LockedFile(LockedFile&& other) noexcept {
