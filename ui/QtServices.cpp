@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "ui/DialogFileNames.h"
 #include "ui/QtText.h"
 
 namespace vortalis {
@@ -157,8 +158,8 @@ FileDialogResult QtServices::RunFileDialog(const FileDialogRequest& request) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
   const QString chosen = dialog.selectedFiles().first();
   result.accepted = true;
-  result.fileName = chosen.toStdString();
-  result.fileTitle = QFileInfo(chosen).fileName().toStdString();
+  result.fileName = ChosenFileName(request.fileName, chosen);
+  result.fileTitle = result.fileName.substr(result.fileName.rfind('/') + 1);
   for (int i = 0; i < filters.size(); ++i) {
     if (filters[i].description == dialog.selectedNameFilter()) result.filterIndex = i;
   }
