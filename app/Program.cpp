@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -51,6 +52,23 @@ constexpr const char* kUsage =
     "\n"
     "vortalis-render(1) draws designs to pictures without a window.\n";
 
+QtMessageHandler usualMessages = nullptr;
+
+// Qt ends the program with abort() when it reaches no window system, with advice to reinstall
+// it. That is no crash and no broken installation, but a display out of reach: said as such,
+// and an ordinary failure. Qt's own lines before it say which display.
+void MessageAtStartUp(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    std::fputs("vortalis: the windows cannot be shown: no display could be opened\n", stderr);
+    std::_Exit(1);
+  }
+  if (usualMessages) {
+    usualMessages(type, context, text);
+  } else {
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+  }
+}
+
 }  // namespace
 
 std::optional<int> AnswerInformationRequest(int argc, char** argv) {
@@ -81,7 +99,10 @@ int RunProgram(int argc, char** argv) {
   if (const std::optional<int> status = AnswerInformationRequest(argc, argv)) return *status;
   // A save past the user's file size limit fails, and is told, rather than ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
+  const QtMessageHandler usual = qInstallMessageHandler(MessageAtStartUp);
+  usualMessages = usual;
   QApplication application(argc, argv);
+  qInstallMessageHandler(usual);
   QApplication::setApplicationName("Vortalis");
   QApplication::setApplicationVersion(VORTALIS_VERSION);
   const std::string commandLine = CommandLineText(argc, argv);

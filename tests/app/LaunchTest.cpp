@@ -1,5 +1,5 @@
-// The program started on a real X server the way some start it: by su, over ssh, or from a
-// service, where a standard stream is closed and Qt has warnings to write.
+// The program started the way some start it: by su, over ssh, or from a service, where a
+// standard stream is closed and Qt has warnings to write, or where no display can be reached.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -41,6 +41,34 @@ TEST(LaunchOnX11, StandardErrorClosedStillOpensTheWindows) {
   program.waitForFinished(5000);
   EXPECT_TRUE(finished) << "still running after 30 s: the windows never came up";
   EXPECT_EQ(program.exitCode(), 0);
+}
+
+// No display to show the windows on: an ordinary failure that says so, not an abort with a core
+// dump and advice to reinstall the program.
+TEST(Launch, WithoutADisplayToReachFailsAndSaysSo) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  for (const char* display : {":2971", ""}) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("XDG_STATE_HOME", folder.path());
+    environment.remove("WAYLAND_DISPLAY");
+    if (*display) {
+      environment.insert("DISPLAY", display);
+    } else {
+      environment.remove("DISPLAY");
+    }
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder.path());
+    program.start(QStringLiteral(VORTALIS_BINARY_DIR "/vortalis"), {});
+    ASSERT_TRUE(program.waitForFinished(30000)) << display;
+    const QByteArray err = program.readAllStandardError();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << display << "\n" << err.constData();
+    EXPECT_EQ(program.exitCode(), 1) << display;
+    EXPECT_TRUE(err.contains("no display could be opened")) << err.constData();
+    EXPECT_FALSE(err.contains("Reinstalling")) << err.constData();
+  }
 }
 
 }  // namespace
