@@ -63,6 +63,8 @@ struct App {
   int shownDepth = kNothingShown;
   // Commands running, one inside the modal window of another.
   int commandsRunning = 0;
+  // The drawing window's close was asked for while a command ran; it comes once that ends.
+  bool closeWaiting = false;
 };
 
 // True while the composite window is shown; placement is blocked meanwhile.

@@ -1,6 +1,7 @@
 // Every window signal and the command it runs, in one place.
 #include <QAction>
 #include <QApplication>
+#include <QTimer>
 #include <functional>
 
 #include "app/App.h"
@@ -38,7 +39,13 @@ class CommandRun {
  public:
   explicit CommandRun(App& app) : app_(app) { ++app.commandsRunning; }
   ~CommandRun() {
-    if (--app_.commandsRunning == 0) app_.Vtl.ReleaseButtonTakenByModalWindow();
+    if (--app_.commandsRunning > 0) return;
+    app_.Vtl.ReleaseButtonTakenByModalWindow();
+    if (app_.closeWaiting) {
+      app_.closeWaiting = false;
+      App* a = &app_;
+      QTimer::singleShot(0, &app_.Vtl, [a] { a->Vtl.close(); });
+    }
   }
   CommandRun(const CommandRun&) = delete;
   CommandRun& operator=(const CommandRun&) = delete;
@@ -107,8 +114,17 @@ void ConnectWindows(App& app) {
   QObject::connect(&vtl, &VtlWindow::resized, Command(a, VtlResize));
   // A size the memory holds no picture for is refused, as sizes the dialog refuses are.
   QObject::connect(&vtl, &VtlWindow::sizeRefused, [a] { a->services.Beep(); });
-  QObject::connect(&vtl, &VtlWindow::closeRequested,
-                   [a](bool* cancel) { *cancel = !CloseDrawingWindow(*a); });
+  // The close box (a window-system event, which a command lets land before its dialog opens)
+  // waits for a running command to end, as the user's clicks and keys do: run in the middle of
+  // it, Exit would close every window under the command, which then goes on.
+  QObject::connect(&vtl, &VtlWindow::closeRequested, [a](bool* cancel) {
+    if (a->commandsRunning > 0) {
+      a->closeWaiting = true;
+      *cancel = true;
+      return;
+    }
+    *cancel = !CloseDrawingWindow(*a);
+  });
 
   // Colour window -> pick and keyboard placement.
   QObject::connect(&app.Colors, &ColorsWindow::mousePressed,
