@@ -17,6 +17,7 @@
 #include "ui/CompostWindow.h"
 #include "ui/HelpFormWindow.h"
 #include "ui/ResizeWindow.h"
+#include "ui/ScreenFit.h"
 #include "ui/SecondClickGuard.h"
 #include "ui/Services.h"
 #include "ui/StatusWindow.h"
@@ -42,6 +43,7 @@ struct App {
   ColorsWindow Colors;
   CompostWindow Compost;
   SecondClickGuard SecondClicks{{&Status, &Compost}};
+  ScreenFit Fit;
   // Dialogs and help windows, created hidden.
   HelpFormWindow HelpForm;
   AdvHelpWindow AdvHelp;
