@@ -10,6 +10,7 @@
 
 #include "app/App.h"
 #include "core/io/StandardStreams.h"
+#include "core/io/StopSignals.h"
 #include "files/CommandLineOpen.h"
 #include "ui/QtServices.h"
 
@@ -93,12 +94,18 @@ std::string CommandLineText(int argc, char** argv) {
   return text;
 }
 
-int RunProgram(int argc, char** argv) {
+void SetUpProcess() {
   KeepStandardStreamsOpen();
-  // Answered before any window opens, and before the command line is taken as a design name.
-  if (const std::optional<int> status = AnswerInformationRequest(argc, argv)) return *status;
+  // A logout or a shutdown in the middle of a save leaves no temporary file in the user's folder.
+  RemoveTemporariesOnSignals();
   // A save past the user's file size limit fails, and is told, rather than ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
+}
+
+int RunProgram(int argc, char** argv) {
+  SetUpProcess();
+  // Answered before any window opens, and before the command line is taken as a design name.
+  if (const std::optional<int> status = AnswerInformationRequest(argc, argv)) return *status;
   const QtMessageHandler usual = qInstallMessageHandler(MessageAtStartUp);
   usualMessages = usual;
   QApplication application(argc, argv);

@@ -13,6 +13,11 @@ std::string CommandLineText(int argc, char** argv);
 // the exit status returned. Anything else is left to the program.
 std::optional<int> AnswerInformationRequest(int argc, char** argv);
 
+// What the process needs before anything else: standard streams that lead somewhere, stop
+// signals that take the temporary files of a save with them, saves that fail past the file size
+// limit rather than end the program.
+void SetUpProcess();
+
 int RunProgram(int argc, char** argv);
 
 }  // namespace vortalis

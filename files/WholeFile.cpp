@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/io/FileReplacement.h"
+#include "core/io/StopSignals.h"
 
 namespace vortalis {
 
@@ -116,6 +117,7 @@ bool WriteFromStart(int fd, std::string_view text) {
 // new text is claimed first, so a full disk or a size limit stops the save before anything is
 // overwritten; a write that fails after all puts the old text back.
 bool WriteInPlace(const std::string& path, std::string_view text, std::string& reason) {
+  const StopSignalsHeld held;  // a logout half-way would leave new text before old
   const Descriptor file(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
   struct stat info;
   if (file.get() < 0 || ::fstat(file.get(), &info) != 0) {
@@ -153,7 +155,12 @@ bool SaveWholeFile(const std::string& path, std::string_view text, std::string& 
   ReplaceTarget target;
   if (!FindReplaceTarget(path, target, reason)) return false;
   std::string temporary;
-  const int fd = CreateTemporaryBeside(target, temporary);
+  int fd;
+  {
+    const StopSignalsHeld held;  // a stop between making the file and noting it would leave it
+    fd = CreateTemporaryBeside(target, temporary);
+    if (fd >= 0) TrackTemporary(temporary);
+  }
   if (fd < 0) {
     const int error = errno;
     // A folder closed to the user may still hold a file open to the user.
@@ -163,18 +170,17 @@ bool SaveWholeFile(const std::string& path, std::string_view text, std::string& 
     reason = SystemReason(error);
     return false;
   }
-  if (!WriteAll(fd, text.data(), text.size())) {
-    reason = SystemReason(errno);
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  if (!SyncAndClose(fd) || ::rename(temporary.c_str(), target.path.c_str()) != 0) {
-    reason = SystemReason(errno);
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  return true;
+  const bool written = WriteAll(fd, text.data(), text.size());
+  if (!written) reason = SystemReason(errno);
+  const bool synced = written && SyncAndClose(fd);
+  if (!written) ::close(fd);
+  if (written && !synced) reason = SystemReason(errno);
+  const StopSignalsHeld held;
+  const bool placed = synced && ::rename(temporary.c_str(), target.path.c_str()) == 0;
+  if (synced && !placed) reason = SystemReason(errno);
+  if (!placed) ::unlink(temporary.c_str());
+  UntrackTemporary(temporary);
+  return placed;
 }
 
 }  // namespace vortalis

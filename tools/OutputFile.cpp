@@ -1,7 +1,6 @@
 #include "tools/OutputFile.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,53 +12,6 @@
 namespace vortalis {
 
 namespace {
-
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
-
-sigset_t StopSignals() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (const int signal : kStopSignals) sigaddset(&set, signal);
-  return set;
-}
-
-// The stop signals wait while one of these lives, and arrive when the last one goes.
-class SignalsHeld {
- public:
-  SignalsHeld() {
-    const sigset_t set = StopSignals();
-    pthread_sigmask(SIG_BLOCK, &set, &previous_);
-  }
-  ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
-  SignalsHeld(const SignalsHeld&) = delete;
-  SignalsHeld& operator=(const SignalsHeld&) = delete;
-
- private:
-  sigset_t previous_;
-};
-
-// The temporary files that exist now. Changed only while the stop signals wait, so the handler
-// never sees it half changed; never freed, so it outlives everything that might add to it.
-std::vector<std::string>& Temporaries() {
-  static auto* names = new std::vector<std::string>;
-  return *names;
-}
-
-void Track(const std::string& temporary) {
-  Temporaries().push_back(temporary);
-}
-
-void Untrack(const std::string& temporary) {
-  std::vector<std::string>& names = Temporaries();
-  const auto found = std::find(names.rbegin(), names.rend(), temporary);
-  if (found != names.rend()) names.erase(std::next(found).base());
-}
-
-void RemoveTemporariesAndStop(int signal) {
-  for (const std::string& name : Temporaries()) ::unlink(name.c_str());
-  ::signal(signal, SIG_DFL);
-  ::raise(signal);  // arrives as this handler returns, and ends the program as it would have
-}
 
 // How one file of a commit went, so that it can be undone.
 struct Placed {
@@ -103,9 +55,9 @@ OutputFile::~OutputFile() {
 void OutputFile::Discard() {
   if (stream_) std::fclose(std::exchange(stream_, nullptr));
   if (!committed_ && !temporary_.empty()) {
-    const SignalsHeld held;
+    const StopSignalsHeld held;
     ::unlink(temporary_.c_str());
-    Untrack(temporary_);
+    UntrackTemporary(temporary_);
   }
   temporary_.clear();
 }
@@ -121,14 +73,14 @@ bool OutputFile::Open(const std::string& path, std::string& error) {
   committed_ = false;
   written_ = 0;
   if (!FindReplaceTarget(path, target_, error)) return false;
-  const SignalsHeld held;  // a stop between making the file and noting it would leave it behind
+  const StopSignalsHeld held;  // a stop between making the file and noting it would leave it behind
   const int fd = CreateTemporaryBeside(target_, temporary_);
   if (fd < 0) {
     error = "cannot be created: " + SystemReason(errno);
     temporary_.clear();
     return false;
   }
-  Track(temporary_);
+  TrackTemporary(temporary_);
   stream_ = fdopen(fd, "wb");
   if (!stream_) {
     error = "cannot be created: " + SystemReason(errno);
@@ -173,7 +125,7 @@ bool OutputFile::Commit(std::string& error) {
 }
 
 bool CommitTogether(std::span<OutputFile> files, std::string& failedName, std::string& error) {
-  const SignalsHeld held;  // a stop half-way would leave some files replaced and some not
+  const StopSignalsHeld held;  // a stop half-way would leave some files replaced and some not
 
   for (OutputFile& file : files) {
     failedName = file.path_;
@@ -221,7 +173,7 @@ bool CommitTogether(std::span<OutputFile> files, std::string& failedName, std::s
         error += "; the earlier " + files[i].path_ + " is kept as " + placed[i].aside;
       }
       // Its temporary file is gone into the name it left again.
-      Untrack(files[i].temporary_);
+      UntrackTemporary(files[i].temporary_);
       files[i].temporary_.clear();
     }
     return false;
@@ -229,18 +181,11 @@ bool CommitTogether(std::span<OutputFile> files, std::string& failedName, std::s
 
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (!placed[i].aside.empty()) ::unlink(placed[i].aside.c_str());
-    Untrack(files[i].temporary_);
+    UntrackTemporary(files[i].temporary_);
     files[i].temporary_.clear();
     files[i].committed_ = true;
   }
   return true;
-}
-
-void RemoveTemporariesOnSignals() {
-  struct sigaction action {};
-  action.sa_handler = RemoveTemporariesAndStop;
-  action.sa_mask = StopSignals();
-  for (const int signal : kStopSignals) sigaction(signal, &action, nullptr);
 }
 
 }  // namespace vortalis

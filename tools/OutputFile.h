@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/io/FileReplacement.h"
+#include "core/io/StopSignals.h"
 
 namespace vortalis {
 
@@ -60,9 +61,5 @@ bool CanReplace(const std::string& path, std::string& error);
 // that is replaced is kept aside until all are in place, and when one cannot be put in place
 // the others are put back as they were. Signals wait until it is over.
 bool CommitTogether(std::span<OutputFile> files, std::string& failedName, std::string& error);
-
-// From now on SIGINT, SIGTERM and SIGHUP first remove every temporary file of an OutputFile, then
-// end the program as the signal would have.
-void RemoveTemporariesOnSignals();
 
 }  // namespace vortalis
