@@ -3,8 +3,6 @@
 #include "files/PictureOutput.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFileInfo>
 #include <QString>
 #include <new>
 
@@ -20,9 +18,22 @@ namespace vortalis {
 
 namespace {
 
-// Bitmap names are offered in lower case: Rose gives rose.bmp.
+// Bitmap names are offered in lower case: Rose gives rose.bmp. A name that is not UTF-8 keeps
+// its bytes, which Qt's text would lose.
 std::string BitmapTitle(const std::string& text) {
-  return QString::fromStdString(ProperFileTitle(text)).toLower().toStdString();
+  const std::string title = ProperFileTitle(text);
+  const QString shown = QString::fromStdString(title);
+  return shown.toStdString() == title ? shown.toLower().toStdString() : title;
+}
+
+// A path's last part, and the folder before it (empty for a bare name), as bytes.
+std::string FileNameOf(const std::string& path) {
+  return path.substr(path.rfind('/') + 1);
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 // The bitmap title a design is offered: its own in lower case; for one opened from the command
@@ -30,7 +41,7 @@ std::string BitmapTitle(const std::string& text) {
 std::string DesignsBitmapTitle(const DesignStore& s) {
   std::string title = BitmapTitle(s.DesignTitle);
   if (title == kUntitled && s.SavePath != kUntitled && !s.SavePath.empty()) {
-    title = BitmapTitle(QFileInfo(QString::fromStdString(s.SavePath)).fileName().toStdString());
+    title = BitmapTitle(FileNameOf(s.SavePath));
   }
   return title == kUntitled ? "File1" : title;
 }
@@ -52,15 +63,15 @@ void SaveBitMapClick(App& app) {
     // Later exports offer the file chosen last rather than a bare ".bmp", while it is a picture
     // of this design; for another design, its own name in the same folder and of the same kind,
     // so that the picture of the one before is not replaced unawares.
-    const QFileInfo last(QString::fromStdString(s.BitmapPath));
+    const std::string lastName = FileNameOf(s.BitmapPath);
     if (s.BitmapPathIsThisDesigns) {
-      bitmapTitle = BitmapTitle(last.fileName().toStdString());
+      bitmapTitle = BitmapTitle(lastName);
     } else {
       bitmapTitle = DesignsBitmapTitle(s);
-      const QString kind = last.suffix().isEmpty() ? "bmp" : last.suffix();
-      s.BitmapPath =
-          QDir::cleanPath(last.dir().filePath(QString::fromStdString(bitmapTitle) + "." + kind))
-              .toStdString();
+      const std::size_t dot = lastName.rfind('.');
+      const std::string kind =
+          dot == std::string::npos || dot + 1 == lastName.size() ? "bmp" : lastName.substr(dot + 1);
+      s.BitmapPath = FolderOf(s.BitmapPath) + bitmapTitle + "." + kind;
     }
   }
   Logical failure = kFalse;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -92,6 +94,36 @@ TEST_F(PictureOutputTest, SaveBmpWithoutTheMemoryForTheFileSaysSoAndTheProgramGo
 #endif
 
 // The PNG image the dialog offers beside the bitmap: chosen in its list of kinds or typed.
+// The folder of the picture before, named in bytes that are not UTF-8, offered again for the
+// picture of another design: the same folder, not one whose letters were replaced.
+TEST_F(PictureOutputTest, TheNextDesignsPictureIsOfferedInTheSameFolderByItsBytes) {
+  Start();
+  const std::string folder = dir.path().toStdString() + "/d\xe9sign";
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);  // by its bytes, which Qt's text would lose
+  // Removed by its bytes too: the scratch folder's own removal goes through Qt's text.
+  struct RemovedAtTheEnd {
+    std::string folder;
+    ~RemovedAtTheEnd() {
+      ::unlink((folder + "/rose.bmp").c_str());
+      ::rmdir(folder.c_str());
+    }
+  } const removed{folder};
+  Draw(2);
+  services.dialogAnswers.push_back(Chosen(folder + "/rose.bmp"));
+  Click(app->Status.SaveBitMap);
+  struct stat saved;
+  ASSERT_EQ(::stat((folder + "/rose.bmp").c_str(), &saved), 0) << "the first picture was not saved";
+
+  const std::string lace = WriteDesign("lace.vtl", 3);
+  services.messageAnswers.push_back(MessageAnswer::No);  // the drawing is not kept
+  services.dialogAnswers.push_back(Chosen(lace));
+  Click(app->Status.LoadIt);
+  ASSERT_EQ(store().LoadPath, lace);
+  Click(app->Status.SaveBitMap);  // cancelled
+  ASSERT_EQ(services.dialogs.size(), 3u);
+  EXPECT_EQ(services.dialogs.back().fileName, folder + "/lace.bmp");
+}
+
 struct PngCase {
   const char* label;
   const char* typed;
