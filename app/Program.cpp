@@ -55,12 +55,16 @@ constexpr const char* kUsage =
 
 QtMessageHandler usualMessages = nullptr;
 
-// Qt ends the program with abort() when it reaches no window system, with advice to reinstall
-// it. That is no crash and no broken installation, but a display out of reach: said as such,
-// and an ordinary failure. Qt's own lines before it say which display.
+// Qt ends the program with abort() when it reaches no window system (most often a display out
+// of reach, or none given), with advice to reinstall it. That is no crash and mostly no broken
+// installation: Qt's own lines before it say what is missing, and this one ends it as an
+// ordinary failure, with Qt's text but not its advice.
 void MessageAtStartUp(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
-    std::fputs("vortalis: the windows cannot be shown: no display could be opened\n", stderr);
+    QString reason = text;
+    reason.remove(QStringLiteral("Reinstalling the application may fix this problem."));
+    std::fprintf(stderr, "vortalis: the windows cannot be shown: %s\n",
+                 qPrintable(reason.simplified()));
     std::_Exit(1);
   }
   if (usualMessages) {

@@ -66,7 +66,8 @@ TEST(Launch, WithoutADisplayToReachFailsAndSaysSo) {
     const QByteArray err = program.readAllStandardError();
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << display << "\n" << err.constData();
     EXPECT_EQ(program.exitCode(), 1) << display;
-    EXPECT_TRUE(err.contains("no display could be opened")) << err.constData();
+    EXPECT_TRUE(err.contains("could not connect to display")) << err.constData();
+    EXPECT_TRUE(err.contains("vortalis: the windows cannot be shown")) << err.constData();
     EXPECT_FALSE(err.contains("Reinstalling")) << err.constData();
   }
 }
