@@ -10,6 +10,8 @@ namespace vortalis {
 
 SecondClickGuard::SecondClickGuard(std::vector<QWidget*> windows) : windows_(std::move(windows)) {
   qApp->installEventFilter(this);
+  QObject::connect(qApp, &QApplication::focusChanged, this,
+                   [this](QWidget* old, QWidget*) { focusBefore_ = old; });
 }
 
 SecondClickGuard::~SecondClickGuard() {
@@ -49,6 +51,16 @@ bool SecondClickGuard::eventFilter(QObject* watched, QEvent* event) {
       lastPressAt_ = at;
       if (!second) return false;
       dropRelease_ = widget;
+      // Qt gives a control the focus on a press before any filter sees it; the keys must not go
+      // to the control whose click was dropped either (a Space would print).
+      if (widget->window()->focusWidget() == widget) {
+        if (focusBefore_ && focusBefore_->isVisible() &&
+            focusBefore_->window() == widget->window()) {
+          focusBefore_->setFocus(Qt::OtherFocusReason);
+        } else {
+          widget->clearFocus();
+        }
+      }
       return true;
     }
     case QEvent::MouseButtonRelease:

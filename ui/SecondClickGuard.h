@@ -32,6 +32,7 @@ class SecondClickGuard : public QObject {
   QPoint lastPressAt_;              // on the screen
   QPointer<QWidget> shownInPlace_;  // shown in the other's place since the last press
   QPointer<QWidget> dropRelease_;   // the control whose press was dropped
+  QPointer<QWidget> focusBefore_;   // where the keys went before the last change of focus
 };
 
 }  // namespace vortalis

@@ -49,5 +49,19 @@ TEST_F(SwappedWindowsTest, TheSecondClickOfADoubleClickOnOkRunsNothingOfThePanel
   EXPECT_EQ(store().BackgroundColor, store().PenColor);
 }
 
+TEST_F(SwappedWindowsTest, TheDroppedClickLeavesNoFocusOnTheControlUnderIt) {
+  Start();
+  Click(app->Status.Composite);
+  QApplication::processEvents();
+  QTest::qWait(QApplication::doubleClickInterval() + 50);  // OK clicked on its own
+  // Part of OK lies where the panel's Print comes back: a Space would then print.
+  const QPoint at = Overlap(app->Compost.OK, app->Status.PrintIt);
+  ClickAt(&app->Compost, at);
+  ASSERT_TRUE(app->Status.isVisible());
+  ClickAt(&app->Status, at);
+  EXPECT_EQ(services.prints, 0);
+  EXPECT_NE(app->Status.focusWidget(), app->Status.PrintIt) << "the keys went to Print";
+}
+
 }  // namespace
 }  // namespace vortalis
