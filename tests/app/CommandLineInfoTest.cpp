@@ -1,6 +1,7 @@
 // "vortalis --help" and "vortalis --version" answer and exit before any window opens; anything
 // else on the command line stays one design name, so a design called "--help" opens as ./--help.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QProcess>
@@ -83,18 +84,25 @@ TEST(CommandLineInfo, ADesignNamedLikeTheOptionOpensByItsPath) {
   EXPECT_TRUE(run.out.isEmpty()) << run.out.constData();
 }
 
-// An answer lost to a full disk is no success, for the program and the render tool alike.
+// An answer lost to a full disk, or to a standard output closed, is no success, for the
+// program and the render tool alike.
 TEST(CommandLineInfo, AnAnswerThatCannotBeWrittenIsNoSuccess) {
-  for (const char* tool : {"vortalis", "vortalis-render"}) {
-    for (const char* option : {"--version", "--help"}) {
-      QProcess program;
-      program.setStandardOutputFile("/dev/full");
-      program.start(QStringLiteral(VORTALIS_BINARY_DIR "/") + tool, {option});
-      ASSERT_TRUE(program.waitForFinished(30000)) << tool << " " << option;
-      EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << tool << " " << option;
-      EXPECT_EQ(program.exitCode(), 1) << tool << " " << option << ": the text was lost";
-      EXPECT_TRUE(program.readAllStandardError().contains("could not be written"))
-          << tool << " " << option;
+  for (const bool closed : {false, true}) {
+    for (const char* tool : {"vortalis", "vortalis-render"}) {
+      for (const char* option : {"--version", "--help"}) {
+        QProcess program;
+        if (closed) {
+          program.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+        } else {
+          program.setStandardOutputFile("/dev/full");
+        }
+        program.start(QStringLiteral(VORTALIS_BINARY_DIR "/") + tool, {option});
+        ASSERT_TRUE(program.waitForFinished(30000)) << tool << " " << option;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << tool << " " << option;
+        EXPECT_EQ(program.exitCode(), 1) << tool << " " << option << ": the text was lost";
+        EXPECT_TRUE(program.readAllStandardError().contains("could not be written"))
+            << tool << " " << option;
+      }
     }
   }
 }
