@@ -1,6 +1,8 @@
 #include "ui/StatusWindow.h"
 
 #include <QCloseEvent>
+#include <QEvent>
+#include <QPalette>
 
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
@@ -48,11 +50,7 @@ StatusWindow::StatusWindow()
   ShowRepeats = Placed(new QLineEdit(this), "ShowRepeats", 2985, 780, 300, 285);
   ShowRepeats->setEnabled(false);
   ShowRepeats->setFocusPolicy(Qt::NoFocus);
-  // Display only, but the number must stay as readable as any other text of the panel.
-  QPalette shown = ShowRepeats->palette();
-  shown.setColor(QPalette::Disabled, QPalette::Text,
-                 shown.color(QPalette::Active, QPalette::WindowText));
-  ShowRepeats->setPalette(shown);
+  ShowPartsLikeText();
   ShowRepeats->setAlignment(Qt::AlignCenter);
   ShowRepeats->setFrame(false);
   Repeats = Placed(new QScrollBar(Qt::Vertical, this), "Repeats", 3270, 705, 285, 390);
@@ -127,6 +125,19 @@ void StatusWindow::SetToolTips() {
 
 void StatusWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
+}
+
+void StatusWindow::ShowPartsLikeText() {
+  // Display only, but the number must stay as readable as any other text of the panel.
+  QPalette shown = palette();
+  shown.setColor(QPalette::Disabled, QPalette::Text,
+                 shown.color(QPalette::Active, QPalette::WindowText));
+  ShowRepeats->setPalette(shown);
+}
+
+void StatusWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) ShowPartsLikeText();
+  QWidget::changeEvent(event);
 }
 
 }  // namespace vortalis

@@ -60,8 +60,12 @@ class StatusWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;  // the panel cannot be closed
+  void changeEvent(QEvent* event) override;
 
  private:
+  // The part count is shown in a box that takes no input, in the colour of the panel's text,
+  // which follows the desktop's colours when they change (a dark mode turned on).
+  void ShowPartsLikeText();
   // What each control does, with its shortcut when it has one.
   void SetToolTips();
 };

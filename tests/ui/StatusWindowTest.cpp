@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QTest>
 #include <algorithm>
+#include <cstdlib>
 #include <ostream>
 #include <vector>
 
@@ -180,6 +183,27 @@ TEST_F(StatusWindowTest, PanelAndColourWindowCannotBeClosed) {
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(w->minimumSize(), w->maximumSize());  // not sizable
   }
+}
+
+// The desktop turns dark while the program runs: the part count follows the panel's text.
+TEST(StatusWindowColours, ThePartCountStaysReadableWhenTheDesktopTurnsDark) {
+  EnsureApplication();
+  const QPalette before = QApplication::palette();
+  StatusWindow status;
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+  dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+  dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+  dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+  dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
+  dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+  QApplication::setPalette(dark);
+  QApplication::processEvents();
+  const int number =
+      status.ShowRepeats->palette().color(QPalette::Disabled, QPalette::Text).lightness();
+  const int ground = status.palette().color(QPalette::Window).lightness();
+  QApplication::setPalette(before);
+  EXPECT_GT(std::abs(number - ground), 100) << "a number of " << number << " on " << ground;
 }
 
 }  // namespace
