@@ -31,9 +31,15 @@ void KeepOnScreen(QWidget& window) {
   // The room a window's own area has inside the free area, its frame around it.
   const QRect room = area.adjusted(side, top, -side, -side);
   if (room.isEmpty()) return;
-  if (qobject_cast<QDialog*>(&window) && window.minimumSize() != window.maximumSize()) {
-    const QSize fitting = window.size().boundedTo(room.size()).expandedTo(window.minimumSize());
-    if (fitting != window.size()) window.resize(fitting);
+  if (qobject_cast<QDialog*>(&window)) {
+    // A dialog places itself, within the screen, once it is shown; moved now, it would keep
+    // this place instead of its own beside the window it belongs to. Its size is what may not
+    // fit.
+    if (window.minimumSize() != window.maximumSize()) {
+      const QSize fitting = window.size().boundedTo(room.size()).expandedTo(window.minimumSize());
+      if (fitting != window.size()) window.resize(fitting);
+    }
+    return;
   }
   QRect place = window.geometry();
   if (room.contains(place)) return;

@@ -3,7 +3,8 @@
 // composite window's OK and Cancel and the help window's buttons could not be reached. A window
 // about to be shown that would reach beyond the free area of its screen is moved back onto it
 // as far as it fits, its title bar allowed for (one too tall for that keeps its bottom on the
-// screen rather than all of its title); a dialog larger than the area is made smaller.
+// screen rather than all of its title); a dialog, which places itself on the screen, is made
+// smaller when it is larger than the area.
 // Where everything fits, nothing moves.
 #pragma once
 

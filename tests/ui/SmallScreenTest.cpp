@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <functional>
@@ -73,6 +74,22 @@ TEST(SmallScreen, TheFileDialogFitsTheScreen) {
   QTimer::singleShot(20, *poll);
   EXPECT_FALSE(services.RunFileDialog(request).accepted);
   EXPECT_TRUE(seen);
+}
+
+// A message box places itself over the window it belongs to; fitting it to the screen must not
+// take that place from it.
+TEST(SmallScreen, AMessageBoxStaysOverItsWindow) {
+  EnsureApplication();
+  const ScreenFit fit;
+  QWidget window;
+  window.setGeometry(150, 60, 300, 300);
+  window.show();
+  QMessageBox box(QMessageBox::Question, "Vortalis", "Keep it?", QMessageBox::Ok, &window);
+  box.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(window.geometry().contains(box.geometry().center()))
+      << box.geometry().x() << "," << box.geometry().y();
+  ExpectOnScreen(box);
 }
 
 }  // namespace
