@@ -5,12 +5,14 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <memory>
 #include <string>
 
 #include "app/App.h"
 #include "core/format/DesignText.h"
+#include "core/io/FileReplacement.h"
 #include "document/Canvas.h"
 #include "document/DesignReset.h"
 #include "files/FileNames.h"
@@ -121,8 +123,18 @@ void UpdateRecovery(App& app) {
   }
   std::string text = RecoveryText(RecordOf(app.store));
   if (text == journal.lastWritten) return;
-  // A state folder that cannot be written must not disturb drawing; the next change tries again.
-  if (journal.file.Replace(RecoveryFolder(), text)) journal.lastWritten = std::move(text);
+  const std::string folder = RecoveryFolder();
+  if (journal.file.Replace(folder, text)) {
+    journal.lastWritten = std::move(text);
+    journal.toldFailing = false;
+    return;
+  }
+  // The next change tries again; the user hears of it once, not at every stroke.
+  const int error = errno;
+  if (journal.toldFailing) return;
+  journal.toldFailing = true;
+  app.services.ShowMessage(kRecoveryFailingText, "Vortalis", MessageButtons::Ok,
+                           folder + ": " + (error ? SystemReason(error) : "it cannot be written"));
 }
 
 void RemoveRecovery(App& app) {

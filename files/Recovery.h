@@ -15,13 +15,19 @@ inline constexpr const char* kRecoveryQuestion =
     "Vortalis did not close properly last time. Recover the unsaved design? No discards it for "
     "good.";
 
+inline constexpr const char* kRecoveryFailingText =
+    "Unsaved changes cannot be kept for recovery now, so a crash would lose them. Save the "
+    "design to keep it.";
+
 struct RecoveryJournal {
-  LockedFile file;          // this copy's own recovery file, once there is something unsaved
-  std::string lastWritten;  // what it holds now, so an unchanged design is not written again
+  LockedFile file;           // this copy's own recovery file, once there is something unsaved
+  std::string lastWritten;   // what it holds now, so an unchanged design is not written again
+  bool toldFailing = false;  // the user knows it cannot be written; told again after it could
 };
 
 // Writes the design with its names when it has unsaved changes (and differs from what the file
-// holds); removes this copy's file once nothing is unsaved.
+// holds); removes this copy's file once nothing is unsaved. A write that fails is told once,
+// with the folder and the reason, and tried again at the next change.
 void UpdateRecovery(App& app);
 
 // A clean exit: this copy's file goes, and only that one.

@@ -229,8 +229,10 @@ bool LockedFile::Replace(const std::string& folder, std::string_view text) {
     ok = ::rename(temporary.c_str(), name.c_str()) == 0;
   }
   if (!ok) {
+    const int why = errno;  // for the caller to tell
     ::close(fd);
     ::unlink(temporary.c_str());
+    errno = why;
     return false;
   }
   Close();

@@ -25,6 +25,7 @@
 #include "tests/support/AddressSpace.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesignSamples.h"
+#include "tests/support/RestrictedRun.h"
 #include "ui/QtText.h"
 
 namespace vortalis {
@@ -137,6 +138,28 @@ TEST_F(RecoveryTest, TheFileIsTheCopysOwnOnlyItsOwnerMayReadItAndItIsLockedWhile
   app.reset();  // the copy ends however it ends: the lock goes with it
   EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
   ::close(other);
+}
+
+// The recovery file cannot be written (a full disk, a size limit): the user hears of it once,
+// with where and why, not at every stroke, and again once it failed after working again.
+TEST_F(RecoveryTest, AFileThatCannotBeWrittenIsToldOnce) {
+  Start();
+  auto told = [&] {
+    int n = 0;
+    for (const auto& m : services.messages) n += m.text == kRecoveryFailingText;
+    return n;
+  };
+  WithFileSizeLimit(100, [&] { DrawFivePoints(); });
+  ASSERT_EQ(told(), 1);
+  EXPECT_NE(services.messages.back().detail.find(RecoveryFolder()), std::string::npos)
+      << services.messages.back().detail;
+  EXPECT_NE(services.messages.back().detail.find("File too large"), std::string::npos)
+      << services.messages.back().detail;
+
+  PlacePointAt(250, 250);  // written again
+  ASSERT_FALSE(RecoveryFiles().isEmpty());
+  WithFileSizeLimit(100, [&] { PlacePointAt(300, 260); });
+  EXPECT_EQ(told(), 2);
 }
 
 TEST_F(RecoveryTest, ACleanExitAndASavedDesignLeaveNoRecoveryFile) {
