@@ -56,6 +56,9 @@ struct App {
   // The user has been told the design was cut short by the stroke budget, and it has not been
   // drawn whole since.
   bool toldCutShort = false;
+  // What a damaged piece file gave before its fault hangs on the current point, not yet drawn:
+  // the composite window's OK, which keeps it, draws it.
+  bool pieceNotShown = false;
   // The design file as this copy last read or wrote it, to tell a change made by another
   // program (another copy, an editor) before a save replaces it; no path when none is known.
   std::string knownFilePath;

@@ -1,5 +1,7 @@
 #include "composite/CompositeCommands.h"
 
+#include <utility>
+
 #include <QFileInfo>
 #include <QString>
 #include <string>
@@ -110,9 +112,11 @@ void LoadPiece(App& app) {
     ReportFileError(app, "Load File", window.CompositePath + ": " + reason);
     window.CompositePath.clear();
     if (replacing) RedrawTo(app, s.CurrentPoint);
+    app.pieceNotShown = !replacing && PieceAtCurrentPoint(s) > 0;
     return;
   }
   window.setWindowTitle(CaptionText("Composite: " + title));
+  app.pieceNotShown = false;
   if (replacing) {
     RedrawTo(app, s.CurrentPoint);
   } else {
@@ -137,6 +141,7 @@ void ApplySize(App& app) {
     }
     s.LayerScale[piece] = AsAFileHoldsIt(size);  // as a save keeps it
   }
+  app.pieceNotShown = false;  // drawn now
   RedrawTo(app, s.CurrentPoint);
 }
 
@@ -144,11 +149,14 @@ void ConfirmPiece(App& app) {
   app.store.CommittedLayers = app.store.LastLayer;
   app.Status.show();
   app.Compost.hide();
+  // Kept, what a damaged file gave is part of the design: shown, and a change to save.
+  if (std::exchange(app.pieceNotShown, false)) RedrawTo(app, app.store.CurrentPoint);
   SyncPanelToPoint(app);
 }
 
 void CancelPiece(App& app) {
   DesignStore& s = app.store;
+  app.pieceNotShown = false;
   app.Status.show();
   app.Status.repaint();
   RemoveTentativeLayers(s);

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "composite/LayerCapacity.h"
+#include "document/Canvas.h"
 #include "files/FileErrors.h"
 #include "tests/composite/CompositeFixture.h"
+#include "tests/support/DesignSamples.h"
 
 namespace vortalis {
 namespace {
@@ -433,6 +435,28 @@ TEST_F(PieceLoadTest, AFileThatCannotBeOpenedIsAFailedRead) {
   EXPECT_EQ(services.messages.back().detail, folder + "/missing.vtl: No such file or directory");
   EXPECT_EQ(store().LastLayer, 0);
   EXPECT_TRUE(app->Compost.CompositePath.empty());
+}
+
+// A design file cut short inside its piece's points: what was read stays hung on the point, as
+// the file error says the file is damaged. Kept with OK, it is shown as a redraw shows it, and
+// it counts as a change to save.
+TEST_F(PieceLoadTest, WhatADamagedPieceFileGaveIsShownOnceKept) {
+  FillDesign(2);
+  RedrawTo(*app, 2);
+  store().Modified = false;  // as just after a save
+  const std::string cut =
+      WriteFixture("cut.vtl", kSampleText.substr(0, kSampleText.size() * 3 / 4));
+  OpenComposite();
+  LoadFile(cut);
+  ASSERT_EQ(FileErrors(), 1);
+  Click(app->Compost.OK);
+  const int piece = store().PointLink[0][store().CurrentPoint];
+  ASSERT_GT(piece, 0);
+  ASSERT_GT(store().LayerCount[piece], 0);
+  EXPECT_TRUE(store().Modified) << "the design gained a piece, yet counts as unchanged";
+  const QImage shown = app->Vtl.Picture().copy();
+  RedrawTo(*app, store().CurrentPoint);
+  EXPECT_TRUE(shown == app->Vtl.Picture()) << "the window lacks the piece the design holds";
 }
 
 }  // namespace
