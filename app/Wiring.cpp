@@ -59,10 +59,10 @@ class CommandRun {
 template <typename... Args>
 auto Command(App* a, void (*command)(App&, Args...)) {
   return [a, command](Args... args) {
-    {
-      const CommandRun run(*a);
-      command(*a, args...);
-    }
+    // Within the run: the recovery file may fail and say so in a message box, which takes a
+    // button's release as any modal window does, and the run gives it back.
+    const CommandRun run(*a);
+    command(*a, args...);
     UpdateRecovery(*a);
   };
 }

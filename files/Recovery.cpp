@@ -119,6 +119,7 @@ void UpdateRecovery(App& app) {
   if (!app.store.Modified) {
     journal.file.Remove();
     journal.lastWritten.clear();
+    journal.toldFailing = false;  // saved: a change that cannot be kept after this is told anew
     return;
   }
   std::string text = RecoveryText(RecordOf(app.store));

@@ -22,7 +22,8 @@ inline constexpr const char* kRecoveryFailingText =
 struct RecoveryJournal {
   LockedFile file;           // this copy's own recovery file, once there is something unsaved
   std::string lastWritten;   // what it holds now, so an unchanged design is not written again
-  bool toldFailing = false;  // the user knows it cannot be written; told again after it could
+  bool toldFailing = false;  // the user knows it cannot be written; told again after it could,
+                             // or after a save
 };
 
 // Writes the design with its names when it has unsaved changes (and differs from what the file

@@ -16,8 +16,10 @@
 #include "app/App.h"
 #include "core/PixelBuffer.h"
 #include "document/Canvas.h"
+#include "files/Recovery.h"
 #include "files/RecoveryFile.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/RestrictedRun.h"
 #include "tests/support/ScriptedServices.h"
 
 namespace vortalis {
@@ -208,6 +210,26 @@ INSTANTIATE_TEST_SUITE_P(Keys, ModalDuringDragTest,
                                            DragCase{"Clear", Qt::Key_N, true},
                                            DragCase{"Exit", Qt::Key_Q, true}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// The recovery file cannot be written at the press that begins a point: the message saying so
+// takes the button's release, as any modal window does, and the point is still fixed.
+TEST_F(DragFixture, TheRecoveryMessageAtAPressStillFixesThePoint) {
+  const QPoint a(100, 100), b(250, 100);
+  Press(a);
+  Release(a);
+  ASSERT_EQ(app->store.CurrentPoint, 1);
+  ASSERT_TRUE(app->recovery.file.Held()) << "the recovery file was written at first";
+  services.messages.clear();
+  services.whileOpen = [&] { Release(b); };
+  WithFileSizeLimit(100, [&] {
+    Press(b);
+    QApplication::processEvents();
+  });
+  ASSERT_EQ(services.messages.size(), 1u);
+  ASSERT_EQ(services.messages[0].text, kRecoveryFailingText);
+  EXPECT_FALSE(app->store.Placing) << "the point is still being placed with no button held";
+  EXPECT_TRUE(Lit(QPoint(175, 100))) << "the line to the point is not drawn for good";
+}
 
 }  // namespace
 }  // namespace vortalis

@@ -160,6 +160,14 @@ TEST_F(RecoveryTest, AFileThatCannotBeWrittenIsToldOnce) {
   ASSERT_FALSE(RecoveryFiles().isEmpty());
   WithFileSizeLimit(100, [&] { PlacePointAt(300, 260); });
   EXPECT_EQ(told(), 2);
+
+  // Saved, as the message advises: the first change that cannot be kept after it is told too.
+  services.dialogAnswers = {Chosen((dir.path() + "/rose.vtl").toStdString())};
+  Click(app->Status.Save);
+  ASSERT_FALSE(store().Modified);
+  WithFileSizeLimit(100, [&] { PlacePointAt(320, 280); });
+  ASSERT_TRUE(store().Modified);
+  EXPECT_EQ(told(), 3) << "a change after the save is kept nowhere, without a word";
 }
 
 TEST_F(RecoveryTest, ACleanExitAndASavedDesignLeaveNoRecoveryFile) {
