@@ -32,10 +32,10 @@ std::vector<std::string>& Temporaries() {
 }
 
 void RemoveTemporariesAndStop(int signal) {
-  if (holders.load() > 0) {
-    waiting.store(signal);
-    return;
-  }
+  // Left for the holder before the holders are counted: a hold that ends in between finds it
+  // then, and one that ended before leaves the count at 0 here.
+  waiting.store(signal);
+  if (holders.load() > 0) return;
   for (const std::string& name : Temporaries()) ::unlink(name.c_str());
   ::signal(signal, SIG_DFL);
   ::raise(signal);  // arrives as this handler returns, and ends the program as it would have
