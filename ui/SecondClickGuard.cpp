@@ -10,8 +10,10 @@ namespace vortalis {
 
 SecondClickGuard::SecondClickGuard(std::vector<QWidget*> windows) : windows_(std::move(windows)) {
   qApp->installEventFilter(this);
-  QObject::connect(qApp, &QApplication::focusChanged, this,
-                   [this](QWidget* old, QWidget*) { focusBefore_ = old; });
+  QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    focusBefore_ = old;
+    focusTakenBy_ = now;
+  });
 }
 
 SecondClickGuard::~SecondClickGuard() {
@@ -29,9 +31,16 @@ bool SecondClickGuard::MakesADoubleClick(const QPoint& at) const {
 }
 
 bool SecondClickGuard::eventFilter(QObject* watched, QEvent* event) {
-  // Widgets only: the window system's own window objects pass the same events on to them.
+  // Widgets only: the window system's own window objects pass the same events on to them. A
+  // press reaches its window first, before Qt gives the control under it the focus.
   auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget) return false;
+  if (!widget) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+      focusTakenBy_ = nullptr;
+    }
+    return false;
+  }
   switch (event->type()) {
     case QEvent::Show:
       // Shown while another of them is still up: the swap. Shown alone (at start-up), it is not.
@@ -53,7 +62,7 @@ bool SecondClickGuard::eventFilter(QObject* watched, QEvent* event) {
       dropRelease_ = widget;
       // Qt gives a control the focus on a press before any filter sees it; the keys must not go
       // to the control whose click was dropped either (a Space would print).
-      if (widget->window()->focusWidget() == widget) {
+      if (focusTakenBy_ == widget && widget->window()->focusWidget() == widget) {
         if (focusBefore_ && focusBefore_->isVisible() &&
             focusBefore_->window() == widget->window()) {
           focusBefore_->setFocus(Qt::OtherFocusReason);

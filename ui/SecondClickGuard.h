@@ -33,6 +33,7 @@ class SecondClickGuard : public QObject {
   QPointer<QWidget> shownInPlace_;  // shown in the other's place since the last press
   QPointer<QWidget> dropRelease_;   // the control whose press was dropped
   QPointer<QWidget> focusBefore_;   // where the keys went before the last change of focus
+  QPointer<QWidget> focusTakenBy_;  // the control that took the focus since the press began
 };
 
 }  // namespace vortalis

@@ -18,10 +18,10 @@ class SwappedWindowsTest : public AppFixture {
     const QRect second(b->mapTo(b->window(), QPoint(0, 0)), b->size());
     return (first & second).center();
   }
+  // Through the window, as the window system delivers a click.
   static void ClickAt(QWidget* window, const QPoint& at) {
-    QWidget* under = window->childAt(at);
-    ASSERT_NE(under, nullptr);
-    QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(window, at));
+    ASSERT_NE(window->childAt(at), nullptr);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     QApplication::processEvents();
   }
 };
@@ -61,6 +61,24 @@ TEST_F(SwappedWindowsTest, TheDroppedClickLeavesNoFocusOnTheControlUnderIt) {
   ClickAt(&app->Status, at);
   EXPECT_EQ(services.prints, 0);
   EXPECT_NE(app->Status.focusWidget(), app->Status.PrintIt) << "the keys went to Print";
+}
+
+// The keys were on Print before the composite window opened: the dropped second click on it
+// takes nothing from it.
+TEST_F(SwappedWindowsTest, TheDroppedClickLeavesTheFocusAControlAlreadyHad) {
+  Start();
+  app->Status.PrintIt->setFocus();
+  ASSERT_EQ(app->Status.focusWidget(), app->Status.PrintIt);
+  Click(app->Status.Composite);
+  QApplication::processEvents();
+  app->Status.PrintIt->setFocus();  // as the panel had it, whatever the click on Composite did
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  const QPoint at = Overlap(app->Compost.OK, app->Status.PrintIt);
+  ClickAt(&app->Compost, at);
+  ASSERT_TRUE(app->Status.isVisible());
+  ClickAt(&app->Status, at);
+  EXPECT_EQ(services.prints, 0);
+  EXPECT_EQ(app->Status.focusWidget(), app->Status.PrintIt);
 }
 
 }  // namespace
