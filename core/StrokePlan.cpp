@@ -44,8 +44,7 @@ int PointsDrawn(const DesignStore& s, int layer) {
 }
 
 // A layer drawn once as a piece: its own strokes (its points' copies, and the visits of those
-// that draw none) and the
-// pieces hung on it, each with the number of copies it is drawn at.
+// that draw none) and the pieces hung on it, each with the number of copies it is drawn at.
 struct LayerWork {
   std::uint64_t own = 0;
   std::vector<std::pair<int, std::uint64_t>> pieces;
