@@ -55,7 +55,8 @@ bool SecondClickGuard::eventFilter(QObject* watched, QEvent* event) {
       const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
       const bool second =
           shownInPlace_ && widget->window() == shownInPlace_ && MakesADoubleClick(at);
-      shownInPlace_ = nullptr;
+      // A third click as quick, and so on, belongs to the same clicking: the guard stays.
+      if (!second) shownInPlace_ = nullptr;
       lastPress_.start();
       lastPressAt_ = at;
       if (!second) return false;

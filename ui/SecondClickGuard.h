@@ -3,7 +3,7 @@
 // a double-click would run it (the panel's "Back" box or Print under the composite window's
 // OK). A press in the window just shown in the other's place, where and when it makes a
 // double-click with the press before, is taken for that second click and dropped, with its
-// release.
+// release; so is a third as quick, and so on.
 #pragma once
 
 #include <QElapsedTimer>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include "tests/support/AppFixture.h"
@@ -79,6 +80,33 @@ TEST_F(SwappedWindowsTest, TheDroppedClickLeavesTheFocusAControlAlreadyHad) {
   ClickAt(&app->Status, at);
   EXPECT_EQ(services.prints, 0);
   EXPECT_EQ(app->Status.focusWidget(), app->Status.PrintIt);
+}
+
+// A triple-click, or a nervous third click as quick: OK and Cancel run once, and nothing of
+// the panel under them.
+TEST_F(SwappedWindowsTest, AThirdQuickClickRunsNothingOfThePanelEither) {
+  Start();
+  PlacePointAt(100, 100);
+  struct Case {
+    QPushButton* button;
+    QWidget* under;
+  };
+  for (const Case& c : {Case{app->Compost.OK, app->Status.PrintIt},
+                        Case{app->Compost.CancelComp, app->Status.AboutIt}}) {
+    Click(app->Status.Composite);
+    QApplication::processEvents();
+    ASSERT_TRUE(app->Compost.isVisible());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const std::size_t modals = services.modalWindows.size();
+    const QPoint at = Overlap(c.button, c.under);
+    ClickAt(&app->Compost, at);
+    ASSERT_TRUE(app->Status.isVisible());
+    ClickAt(&app->Status, at);
+    ClickAt(&app->Status, at);
+    EXPECT_EQ(services.prints, 0) << "printed";
+    EXPECT_EQ(services.modalWindows.size(), modals) << "About opened";
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+  }
 }
 
 }  // namespace
