@@ -53,6 +53,7 @@ constexpr const char* kUsage =
     "\n"
     "vortalis-render(1) draws designs to pictures without a window.\n";
 
+// Qt's own handling of its messages, while start-up puts its own in front.
 QtMessageHandler usualMessages = nullptr;
 
 // Qt ends the program with abort() when it reaches no window system (most often a display out
@@ -110,10 +111,9 @@ int RunProgram(int argc, char** argv) {
   SetUpProcess();
   // Answered before any window opens, and before the command line is taken as a design name.
   if (const std::optional<int> status = AnswerInformationRequest(argc, argv)) return *status;
-  const QtMessageHandler usual = qInstallMessageHandler(MessageAtStartUp);
-  usualMessages = usual;
+  usualMessages = qInstallMessageHandler(MessageAtStartUp);
   QApplication application(argc, argv);
-  qInstallMessageHandler(usual);
+  qInstallMessageHandler(usualMessages);
   QApplication::setApplicationName("Vortalis");
   QApplication::setApplicationVersion(VORTALIS_VERSION);
   const std::string commandLine = CommandLineText(argc, argv);

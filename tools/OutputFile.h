@@ -13,7 +13,6 @@
 #include <string_view>
 
 #include "core/io/FileReplacement.h"
-#include "core/io/StopSignals.h"
 
 namespace vortalis {
 

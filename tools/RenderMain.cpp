@@ -9,6 +9,7 @@
 
 #include "core/Renderer.h"
 #include "core/io/StandardStreams.h"
+#include "core/io/StopSignals.h"
 #include "tools/Conversion.h"
 #include "tools/DesignInput.h"
 #include "tools/OutputFile.h"
