@@ -37,7 +37,8 @@ TSAN_SKIP = ASizeThePictureHasNoMemory|SaveBmpWithoutTheMemory|ManyLargeRecovery
 tsan: deps
 	@test -f build-tsan/CMakeCache.txt || cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DVORTALIS_THREAD_SANITIZE=ON -DVORTALIS_BENCH=OFF $(CMAKE_ARGS)
-	cmake --build build-tsan -j $(JOBS)
+	TSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/tsan-qt.supp \
+	  cmake --build build-tsan -j $(JOBS)
 	cd build-tsan && QT_QPA_PLATFORM=offscreen \
 	  TSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/tsan-qt.supp \
 	  ctest --output-on-failure -j $(JOBS) -E '$(TSAN_SKIP)'
