@@ -47,8 +47,8 @@ struct ValuedOption {
 constexpr ValuedOption kSize{"--size", "a whole number of pixels from 1 to 16384"};
 constexpr ValuedOption kFormat{"--format", "png, bmp, svg, pdf, vtl or webp"};
 constexpr ValuedOption kLineWidth{"--line-width", "a number of pixels from 0.1 to 500"};
-constexpr ValuedOption kFps{"--fps", "a whole number of frames a second from 1 to 100"};
-constexpr ValuedOption kHold{"--hold", "a number of seconds from 0.01 to 600"};
+constexpr ValuedOption kFps{"--fps", "a whole number of frames a second from 1 to 90"};
+constexpr ValuedOption kHold{"--hold", "a number of seconds from 0.02 to 600"};
 constexpr ValuedOption kPage{"--page", "a number of millimetres from 1 to 5000"};
 constexpr ValuedOption kStrokeWidth{"--stroke-width", "a number of millimetres from 0.01 to 100"};
 

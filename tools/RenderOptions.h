@@ -19,10 +19,12 @@ constexpr double kMinLineWidth = 0.1;
 constexpr double kMaxLineWidth = 500;
 
 // The replay: frames per second, and how long the finished design stays before it starts again.
+// Browsers count a frame's delay in whole milliseconds and play one of 10 ms or less for 100 ms,
+// so no frame is made that short: 90 frames a second last 11 ms each, a hold 20 ms at least.
 constexpr int kDefaultFps = 10;
-constexpr int kMaxFps = 100;
+constexpr int kMaxFps = 90;
 constexpr double kDefaultHold = 3;
-constexpr double kMinHold = 0.01;
+constexpr double kMinHold = 0.02;
 constexpr double kMaxHold = 600;
 
 // A vector page in millimetres (5 m is within what PDF readers take), and the pen drawn with.

@@ -141,6 +141,32 @@ TEST_F(AnimationTest, SmoothWebpEndsOnTheSmoothPicture) {
 }
 
 // Python's imaging library knows APNG as browsers do: it must find every frame, at the size.
+// Browsers count a frame's delay in whole milliseconds and play one of 10 ms or less for 100 ms:
+// the fastest replay the tool takes (the next values are refused) plays as fast as asked.
+TEST_F(AnimationTest, TheFastestReplayIsPlayedAsFastByBrowsers) {
+  const QStringList fastest{"--animate", "--fps", "90", "--hold", "0.02", "--size", "120"};
+  const auto shownMs = [](double seconds) { return static_cast<int>(seconds * 1000 + 1e-9); };
+
+  const QString apngFile = dir.filePath("fast.png");
+  ASSERT_EQ(Render(apngFile, fastest).status, 0);
+  const Apng apng = ReadApng(ReadBytes(apngFile));
+  ASSERT_TRUE(apng.ok) << apng.error.toStdString();
+  ASSERT_EQ(static_cast<int>(apng.frames.size()), points);
+  for (int n = 1; n <= points; ++n) {
+    EXPECT_GT(shownMs(apng.frames[n - 1].delaySeconds), 10) << "APNG frame " << n;
+  }
+
+  const QString webpFile = dir.filePath("fast.webp");
+  ASSERT_EQ(Render(webpFile, fastest).status, 0);
+  const WebpFrames webp = DecodeWebp(ReadBytes(webpFile));
+  ASSERT_TRUE(webp.ok);
+  ASSERT_EQ(static_cast<int>(webp.frames.size()), points);
+  for (int n = 1; n <= points; ++n) {
+    const int start = n == 1 ? 0 : webp.ends[n - 2];
+    EXPECT_GT(webp.ends[n - 1] - start, 10) << "WebP frame " << n;
+  }
+}
+
 TEST_F(AnimationTest, PillowFindsEveryFrameOfTheBouquetAndTheFileIsSmall) {
   const QString python = "/usr/bin/python3";
   if (RunProgram(python, {"-c", "import PIL"}).status != 0) {
