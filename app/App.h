@@ -2,6 +2,8 @@
 // at start-up and kept until the program ends. Commands are plain functions over it.
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
 #include <memory>
 
 #include "core/DesignStore.h"
@@ -68,6 +70,10 @@ struct App {
   int shownDepth = kNothingShown;
   // Commands running, one inside the modal window of another.
   int commandsRunning = 0;
+  // Where the keys were when the outermost command began: a dialog gives them back there when a
+  // question just answered has left no window active.
+  QPointer<QWidget> activeWhenCommandBegan;
+  QPointer<QWidget> focusWhenCommandBegan;
   // The drawing window's close was asked for while a command ran; it comes once that ends.
   bool closeWaiting = false;
 };

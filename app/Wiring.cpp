@@ -37,7 +37,11 @@ void VtlResize(App& app) {
 // outermost, the one that opened it, gives the release back.
 class CommandRun {
  public:
-  explicit CommandRun(App& app) : app_(app) { ++app.commandsRunning; }
+  explicit CommandRun(App& app) : app_(app) {
+    if (app.commandsRunning++ > 0) return;
+    app.activeWhenCommandBegan = QApplication::activeWindow();
+    app.focusWhenCommandBegan = QApplication::focusWidget();
+  }
   ~CommandRun() {
     if (--app_.commandsRunning > 0) return;
     app_.Vtl.ReleaseButtonTakenByModalWindow();

@@ -105,10 +105,15 @@ std::string ExtensionFor(const FileDialogResult& chosen, const std::string& exte
 }
 
 // Activation comes as a window-system event: let it land before the dialog opens, without
-// taking the user's clicks or keys meanwhile.
-void Activate(QWidget& window) {
+// taking the user's clicks or keys meanwhile. The focus goes to the control that had it, so
+// that Space runs the same button again and Tab goes on from there; or to the window itself.
+void Activate(QWidget& window, QWidget* control = nullptr) {
   window.activateWindow();
-  window.setFocus();
+  if (control && control->window() == &window && control->isVisible()) {
+    control->setFocus(Qt::OtherFocusReason);
+  } else {
+    window.setFocus();
+  }
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -117,7 +122,14 @@ void Activate(QWidget& window) {
 void ChooseFileName(App& app, FileDialogKind kind, Logical& failure, const std::string& name,
                     const FileDialogSetup& dialog, const std::string& extension,
                     std::string& fileName, std::string& title) {
-  const QPointer<QWidget> active = QApplication::activeWindow();
+  QPointer<QWidget> active = QApplication::activeWindow();
+  QPointer<QWidget> focused = QApplication::focusWidget();
+  // The save question answered just before has closed, and the window system has not yet given
+  // its window back: the keys go back where the command came from.
+  if (!active) {
+    active = app.activeWhenCommandBegan;
+    focused = app.focusWhenCommandBegan;
+  }
   Activate(app.Colors);
 
   failure = kFalse;
@@ -158,7 +170,7 @@ void ChooseFileName(App& app, FileDialogKind kind, Logical& failure, const std::
     }
   }
 
-  if (active) Activate(*active);
+  if (active) Activate(*active, focused);
 }
 
 std::string FirstFileMatching(const std::string& pattern) {
