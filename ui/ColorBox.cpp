@@ -1,14 +1,24 @@
 #include "ui/ColorBox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "core/PixelBuffer.h"
+#include "ui/AccessibleControls.h"
+#include "ui/FocusMark.h"
 
 namespace vortalis {
 
 ColorBox::ColorBox(QWidget* parent) : QLabel(parent) {
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setAutoFillBackground(true);
+  InstallAccessibleControls();
+}
+
+// Tab reaches it and Space clicks it; a mouse click leaves the focus where it was, as before.
+void ColorBox::TakeKeys() {
+  takesKeys_ = true;
+  setFocusPolicy(Qt::TabFocus);
 }
 
 void ColorBox::SetColor(Color color) {
@@ -33,6 +43,19 @@ void ColorBox::mouseReleaseEvent(QMouseEvent* event) {
     if (rect().contains(event->position().toPoint())) emit clicked();
   }
   QLabel::mouseReleaseEvent(event);
+}
+
+void ColorBox::keyPressEvent(QKeyEvent* event) {
+  if (takesKeys_ && event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+    emit clicked();
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+void ColorBox::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (hasFocus()) DrawFocusMark(*this);
 }
 
 }  // namespace vortalis

@@ -1,4 +1,5 @@
-// A bordered, captionless label that shows a colour and reports clicks.
+// A bordered, captionless label that shows a colour and reports clicks; one that takes clicks
+// from the keys too is reached by Tab and clicked by Space.
 #pragma once
 
 #include <QLabel>
@@ -14,6 +15,8 @@ class ColorBox : public QLabel {
   explicit ColorBox(QWidget* parent);
   void SetColor(Color color);
   Color ShownColor() const;
+  void TakeKeys();
+  bool TakesKeys() const { return takesKeys_; }
 
  signals:
   void clicked();
@@ -21,9 +24,12 @@ class ColorBox : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   bool pressed_ = false;  // the left button went down here and is not up yet
+  bool takesKeys_ = false;
 };
 
 }  // namespace vortalis

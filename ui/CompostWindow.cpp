@@ -2,8 +2,10 @@
 
 #include <QCloseEvent>
 
+#include "core/pieces/SizeText.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
+#include "ui/PanelScrollBar.h"
 #include "ui/Shortcuts.h"
 #include "ui/Twips.h"
 
@@ -22,7 +24,10 @@ CompostWindow::CompostWindow()
   SizeLabel = Placed(new QLabel("Size:", this), "Label1", 690, 975, 720, 255);
   SizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   ShowSize = Placed(new QLineEdit(this), "ShowSize", 1410, 945, 585, 285);
-  SizeBar = Placed(new QScrollBar(Qt::Vertical, this), "SizeBar", 1980, 870, 285, 390);
+  SizeBar =
+      Placed(new PanelScrollBar(this, BarSize,
+                                [](double size) { return QString::fromStdString(SizeText(size)); }),
+             "SizeBar", 1980, 870, 285, 390);
   SizeBar->setRange(-40, -1);
   SizeBar->setSingleStep(1);
   SizeBar->setPageStep(1);
@@ -36,6 +41,9 @@ CompostWindow::CompostWindow()
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   SetToolTips();
+  // The size box and its arrows take the caption beside them.
+  ShowSize->setAccessibleName("Size");
+  SizeBar->setAccessibleName("Size");
 }
 
 void CompostWindow::SetToolTips() {

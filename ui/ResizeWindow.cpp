@@ -44,6 +44,10 @@ ResizeWindow::ResizeWindow()
   CancelResize =
       PlainButton(Placed(new QPushButton("CANCEL", this), "CancelResize", 1390, 1320, 905, 495));
 
+  // Each box takes the caption beside it, for screen readers: its label is a separate control.
+  VtlWidth->setAccessibleName("Width");
+  VtlHeight->setAccessibleName("Height");
+
   setTabOrder(VtlWidth, VtlHeight);
   setTabOrder(VtlHeight, Apply);
   setTabOrder(Apply, CancelResize);

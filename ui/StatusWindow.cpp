@@ -6,6 +6,7 @@
 
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
+#include "ui/PanelScrollBar.h"
 #include "ui/Shortcuts.h"
 #include "ui/Twips.h"
 
@@ -53,12 +54,14 @@ StatusWindow::StatusWindow()
   ShowPartsLikeText();
   ShowRepeats->setAlignment(Qt::AlignCenter);
   ShowRepeats->setFrame(false);
-  Repeats = Placed(new QScrollBar(Qt::Vertical, this), "Repeats", 3270, 705, 285, 390);
+  Repeats = Placed(new PanelScrollBar(
+                       this, [](int value) { return -static_cast<double>(value); },
+                       [](double parts) { return QString::number(parts); }),
+                   "Repeats", 3270, 705, 285, 390);
   Repeats->setRange(-99, -1);
   Repeats->setSingleStep(1);
   Repeats->setPageStep(1);
   Repeats->setValue(-8);
-  Repeats->setFocusPolicy(Qt::StrongFocus);  // Qt's scroll bars take no focus by default
 
   ConnectFrame = Placed(new QGroupBox(" Connect Points ", this), "Clabel", 75, 1125, 1725, 915);
   ConnectYes = Placed(new QRadioButton("Yes ", ConnectFrame), "ConnectYes", 450, 210, 700, 315);
@@ -78,16 +81,26 @@ StatusWindow::StatusWindow()
   PrintIt = Button(this, "PrintIt", "Print", 45, 2355, 660, 300);
   BackLabel = Label(this, "Label3", "Back", Qt::AlignRight | Qt::AlignVCenter, 720, 2385, 525, 255);
   Background = Placed(new ColorBox(this), "Background", 1245, 2355, 405, 270);
+  Background->TakeKeys();
   ResizeIt = Placed(new QPushButton("Resize", this), "ResizeIt", 1755, 2355, 860, 300);
   AboutIt = Button(this, "AboutIt", "About", 2655, 2355, 930, 300);
 
-  // Focus order; labels, frames, the colour boxes and the display-only box take no focus.
-  QWidget* order[] = {ClearIt, Composite,  UndoIt,    UndoAll,    Redo,         RedoAll,  LoadIt,
-                      Save,    Repeats,    ConnectNo, ConnectYes, RegularStyle, Swastika, Break,
-                      PrintIt, SaveBitMap, Help,      ResizeIt,   AboutIt};
+  // Focus order; labels, frames, the pen colour's box and the display-only box take no focus.
+  QWidget* order[] = {ClearIt, Composite, UndoIt,     UndoAll,   Redo,       RedoAll,      LoadIt,
+                      Save,    Repeats,   Background, ConnectNo, ConnectYes, RegularStyle, Swastika,
+                      Break,   PrintIt,   SaveBitMap, Help,      ResizeIt,   AboutIt};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   SetToolTips();
+  NameForScreenReaders();
+}
+
+// Controls without a caption of their own take the caption beside them.
+void StatusWindow::NameForScreenReaders() {
+  ShowRepeats->setAccessibleName("Number of Parts");
+  Repeats->setAccessibleName("Number of Parts");
+  ShowColor->setAccessibleName("Fore");
+  Background->setAccessibleName("Back");
 }
 
 void StatusWindow::SetToolTips() {

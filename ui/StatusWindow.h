@@ -68,6 +68,7 @@ class StatusWindow : public QWidget {
   void ShowPartsLikeText();
   // What each control does, with its shortcut when it has one.
   void SetToolTips();
+  void NameForScreenReaders();
 };
 
 }  // namespace vortalis

@@ -1,11 +1,18 @@
 // Use without a mouse: where the keys are after a command's dialog, and what Tab reaches.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleInterface>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tests/support/AppFixture.h"
 
@@ -88,6 +95,137 @@ TEST_F(KeyboardUse, ASaveDialogAfterTheSaveQuestionGivesTheKeysBackToThePanel) {
       << "the keys now go to " << NameOf(QApplication::activeWindow());
   EXPECT_EQ(QApplication::focusWidget(), app->Status.ClearIt)
       << "the focus is on " << NameOf(QApplication::focusWidget());
+}
+
+// Tab from the part count goes on to the "Back" box, and Space there does what its click does.
+TEST_F(KeyboardUse, TheBackBoxIsReachedByTabAndClickedBySpace) {
+  Start();
+  QTest::mouseClick(&app->Colors, Qt::LeftButton, Qt::NoModifier, QPoint(242, 167));
+  const Color pen = store().PenColor;
+  ASSERT_NE(pen, store().BackgroundColor);
+  FocusOnPanel(app->Status.Repeats);
+  QTest::keyClick(app->Status.Repeats, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), app->Status.Background)
+      << "Tab went to " << NameOf(QApplication::focusWidget());
+  QTest::keyClick(app->Status.Background, Qt::Key_Space);
+  EXPECT_EQ(store().BackgroundColor, pen);
+  EXPECT_EQ(app->Status.Background->ShownColor(), pen);
+}
+
+// On the composite window, Tab from the size box goes on to its arrows, and Up raises the size.
+TEST_F(KeyboardUse, ThePieceSizeArrowsAreReachedByTab) {
+  Start();
+  PlacePointAt(100, 100);
+  Click(app->Status.Composite);
+  ASSERT_TRUE(app->Compost.isVisible());
+  app->Compost.activateWindow();
+  QApplication::processEvents();
+  app->Compost.ShowSize->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(app->Compost.ShowSize, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), app->Compost.SizeBar)
+      << "Tab went to " << NameOf(QApplication::focusWidget());
+  QTest::keyClick(app->Compost.SizeBar, Qt::Key_Up);
+  EXPECT_EQ(app->Compost.ShowSize->text(), "0.3");
+}
+
+// Where the style draws no focus on a control, the program does: the picture of each of these
+// differs with the focus on it and off it.
+TEST_F(KeyboardUse, TheFocusCanBeSeenOnTheScrollBarsAndTheBackBox) {
+  Start();
+  PlacePointAt(100, 100);
+  const auto seen = [](QWidget* control, QWidget* elsewhere) {
+    control->window()->activateWindow();
+    QApplication::processEvents();
+    control->setFocus(Qt::TabFocusReason);
+    const QImage focused = control->grab().toImage();
+    elsewhere->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = control->grab().toImage();
+    return focused != unfocused;
+  };
+  // A button's focus shows, so the grabs can tell.
+  ASSERT_TRUE(seen(app->Status.UndoIt, app->Status.Break));
+  EXPECT_TRUE(seen(app->Status.Repeats, app->Status.Break)) << "the part count";
+  EXPECT_TRUE(seen(app->Status.Background, app->Status.Break)) << "the Back box";
+  Click(app->Status.Composite);
+  ASSERT_TRUE(app->Compost.isVisible());
+  EXPECT_TRUE(seen(app->Compost.SizeBar, app->Compost.HelpComp)) << "the piece's size";
+}
+
+QAccessibleInterface* Described(QWidget* control) {
+  return QAccessible::queryAccessibleInterface(control);
+}
+
+// A screen reader names every control that has no caption of its own by the caption beside it.
+TEST_F(KeyboardUse, EveryControlWithoutACaptionHasANameToSpeak) {
+  Start();
+  struct Named {
+    QWidget* control;
+    const char* name;
+  };
+  const std::vector<Named> controls = {
+      {app->Status.Repeats, "Number of Parts"}, {app->Status.ShowRepeats, "Number of Parts"},
+      {app->Status.ShowColor, "Fore"},          {app->Status.Background, "Back"},
+      {app->ResizeVtl.VtlWidth, "Width"},       {app->ResizeVtl.VtlHeight, "Height"},
+      {app->Compost.ShowSize, "Size"},          {app->Compost.SizeBar, "Size"}};
+  for (const Named& c : controls) {
+    QAccessibleInterface* described = Described(c.control);
+    ASSERT_NE(described, nullptr) << NameOf(c.control);
+    EXPECT_EQ(described->text(QAccessible::Name), c.name) << NameOf(c.control);
+  }
+}
+
+// The scroll bars run backwards; a screen reader is told the number they set, and a number it
+// sets lands as that number.
+TEST_F(KeyboardUse, TheScrollBarsSpeakTheNumbersTheySet) {
+  Start();
+  QAccessibleInterface* parts = Described(app->Status.Repeats);
+  ASSERT_NE(parts, nullptr);
+  QAccessibleValueInterface* partsValue = parts->valueInterface();
+  ASSERT_NE(partsValue, nullptr);
+  EXPECT_EQ(parts->text(QAccessible::Value), "8");
+  EXPECT_EQ(partsValue->currentValue().toDouble(), 8);
+  EXPECT_EQ(partsValue->minimumValue().toDouble(), 1);
+  EXPECT_EQ(partsValue->maximumValue().toDouble(), 99);
+  FocusOnPanel(app->Status.Repeats);
+  QTest::keyClick(app->Status.Repeats, Qt::Key_Up);
+  EXPECT_EQ(parts->text(QAccessible::Value), "9");
+  partsValue->setCurrentValue(20);
+  EXPECT_EQ(app->Status.ShowRepeats->text(), "20") << "the panel shows what the reader set";
+
+  PlacePointAt(100, 100);
+  Click(app->Status.Composite);
+  ASSERT_TRUE(app->Compost.isVisible());
+  QAccessibleInterface* size = Described(app->Compost.SizeBar);
+  ASSERT_NE(size, nullptr);
+  ASSERT_NE(size->valueInterface(), nullptr);
+  EXPECT_EQ(size->text(QAccessible::Value), "0.25");
+  EXPECT_DOUBLE_EQ(size->valueInterface()->maximumValue().toDouble(), 2);
+}
+
+// The "Back" box is a button to a screen reader, whose press makes the pen colour the background;
+// both boxes tell the colour they show.
+TEST_F(KeyboardUse, TheColourBoxesTellTheirColourAndTheBackBoxCanBePressed) {
+  Start();
+  QTest::mouseClick(&app->Colors, Qt::LeftButton, Qt::NoModifier, QPoint(242, 167));
+  const Color pen = store().PenColor;
+  QAccessibleInterface* fore = Described(app->Status.ShowColor);
+  QAccessibleInterface* back = Described(app->Status.Background);
+  ASSERT_NE(fore, nullptr);
+  ASSERT_NE(back, nullptr);
+  const QColor shown = app->Status.ShowColor->palette().color(QPalette::Window);
+  EXPECT_TRUE(fore->text(QAccessible::Description)
+                  .contains(QString("red %1, green %2, blue %3")
+                                .arg(shown.red())
+                                .arg(shown.green())
+                                .arg(shown.blue())))
+      << fore->text(QAccessible::Description).toStdString();
+  EXPECT_EQ(fore->role(), QAccessible::StaticText);
+  EXPECT_EQ(back->role(), QAccessible::Button);
+  ASSERT_NE(back->actionInterface(), nullptr);
+  ASSERT_TRUE(back->actionInterface()->actionNames().contains(
+      QAccessibleActionInterface::pressAction()));
+  back->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(store().BackgroundColor, pen);
 }
 
 }  // namespace

@@ -63,8 +63,10 @@ const ControlRow kControls[] = {
     {"AboutIt", Kind::Button, "About", "Status", 2655, 2355, 930, 300, 26},
 };
 
-bool TakesFocus(Kind kind) {
-  return kind == Kind::Button || kind == Kind::ScrollBar || kind == Kind::Option;
+// The controls that run something; of the colour boxes, the "Back" box, which a click runs.
+bool TakesFocus(const ControlRow& row) {
+  return row.kind == Kind::Button || row.kind == Kind::ScrollBar || row.kind == Kind::Option ||
+         std::string(row.name) == "Background";
 }
 
 QString CaptionOf(const QWidget* w) {
@@ -111,7 +113,7 @@ TEST_F(StatusWindowTest, FocusKeyMovesThroughTheControlsInTheirOrder) {
             [](const ControlRow& a, const ControlRow& b) { return a.focusOrder < b.focusOrder; });
   std::vector<std::string> expected;
   for (const ControlRow& r : rows) {
-    if (TakesFocus(r.kind)) expected.push_back(r.name);
+    if (TakesFocus(r)) expected.push_back(r.name);
   }
   std::vector<std::string> chain;
   QWidget* first = app->Status.ClearIt;

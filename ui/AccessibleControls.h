@@ -1,0 +1,11 @@
+// What a screen reader is told of the controls Qt cannot describe on its own: the colour boxes
+// (a button, for the one that takes clicks, with the colour it shows) and the scroll bars that
+// run backwards (the number they set, not their value).
+#pragma once
+
+namespace vortalis {
+
+// Makes Qt ask this program for those controls' descriptions. Once is enough; more do nothing.
+void InstallAccessibleControls();
+
+}  // namespace vortalis
