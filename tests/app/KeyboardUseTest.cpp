@@ -51,9 +51,9 @@ TEST_F(KeyboardUse, AfterAFileDialogTheFocusIsBackOnItsButton) {
                             static_cast<QWidget*>(app->Status.SaveBitMap)}) {
       FocusOnPanel(button);
       if (chosen) {
-        services.dialogAnswers.push_back(Chosen(
-            button == app->Status.LoadIt ? design.toStdString()
-                                         : dir.filePath("picture.bmp").toStdString()));
+        services.dialogAnswers.push_back(Chosen(button == app->Status.LoadIt
+                                                    ? design.toStdString()
+                                                    : dir.filePath("picture.bmp").toStdString()));
       }
       QTest::keyClick(button, Qt::Key_Space);
       QApplication::processEvents();
@@ -222,8 +222,8 @@ TEST_F(KeyboardUse, TheColourBoxesTellTheirColourAndTheBackBoxCanBePressed) {
   EXPECT_EQ(fore->role(), QAccessible::StaticText);
   EXPECT_EQ(back->role(), QAccessible::Button);
   ASSERT_NE(back->actionInterface(), nullptr);
-  ASSERT_TRUE(back->actionInterface()->actionNames().contains(
-      QAccessibleActionInterface::pressAction()));
+  ASSERT_TRUE(
+      back->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
   back->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(store().BackgroundColor, pen);
 }
