@@ -51,6 +51,11 @@ const char* PictureFormat(const std::string& path) {
   return QString::fromStdString(path).endsWith(".png", Qt::CaseInsensitive) ? "PNG" : "BMP";
 }
 
+// Qt's PNG writer takes a quality for zlib's level: 80 is level 1, the fastest that packs. Its
+// default level takes four to five times as long for a file a few per cent smaller, seconds for
+// a large window. BMP takes no quality.
+constexpr int kFastestPngQuality = 80;
+
 }  // namespace
 
 void SaveBitMapClick(App& app) {
@@ -88,9 +93,10 @@ void SaveBitMapClick(App& app) {
   bool saved = false;
   try {
     QBuffer buffer(&bytes);
-    saved = buffer.open(QIODevice::WriteOnly) &&
-            app.Vtl.PictureInPlace().save(&buffer, PictureFormat(s.BitmapPath)) &&
-            SaveWholeFile(s.BitmapPath, std::string_view(bytes.constData(), bytes.size()), reason);
+    saved =
+        buffer.open(QIODevice::WriteOnly) &&
+        app.Vtl.PictureInPlace().save(&buffer, PictureFormat(s.BitmapPath), kFastestPngQuality) &&
+        SaveWholeFile(s.BitmapPath, std::string_view(bytes.constData(), bytes.size()), reason);
   } catch (const std::bad_alloc&) {
     reason = "there is not enough memory to encode the picture";
   }

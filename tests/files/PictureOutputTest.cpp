@@ -162,6 +162,13 @@ TEST_P(PngOutputTest, WritesTheKindChosenOrTyped) {
   const QByteArray bytes = file.readAll();
   const QByteArray magic = std::string(c.format) == "PNG" ? QByteArray("\x89PNG") : "BM";
   EXPECT_EQ(bytes.left(magic.size()), magic);
+  if (std::string(c.format) == "PNG") {
+    // zlib's header tells the level it packed at: 0 is its fastest. Its default takes seconds
+    // for a large window.
+    const qsizetype data = bytes.indexOf("IDAT") + 4;
+    ASSERT_GT(data, 4);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[data + 1]) >> 6, 0) << "not packed fastest";
+  }
   QImage saved;
   ASSERT_TRUE(saved.loadFromData(bytes, c.format));
   EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) ==
