@@ -129,6 +129,11 @@ void PrintItClick(App& app) {
       app.services.Beep();
       app.services.ShowMessage(kPrintFailedText, kPrintTitle, MessageButtons::Ok);
       return;
+    case PrintResult::NoMemory:
+      app.services.Beep();
+      app.services.ShowMessage(kPrintFailedText, kPrintTitle, MessageButtons::Ok,
+                               kPrintNoMemoryDetail);
+      return;
   }
 }
 

@@ -19,10 +19,6 @@ PainterSurface::PainterSurface(QPainter& painter, const QRectF& square, double l
   dots_.reserve(kHeld);
 }
 
-PainterSurface::~PainterSurface() {
-  Flush();
-}
-
 QPointF PainterSurface::Map(double x, double y) const {
   return QPointF(square_.left() + x * scale_, square_.top() + y * scale_);
 }

@@ -17,14 +17,14 @@ class PainterSurface : public StillSurface {
  public:
   // `lineWidth` in the device's units.
   PainterSurface(QPainter& painter, const QRectF& square, double lineWidth);
-  ~PainterSurface() override;
 
   // Fills the square.
   void Clear(Color background) override;
   void DrawLine(float x1, float y1, float x2, float y2, Color color) override;
   void DrawDot(float x, float y, Color color) override;
 
-  // Hands the strokes still held to the painter.
+  // Hands the strokes still held to the painter; the drawing is not over before. Not left to a
+  // destructor: the painter may run out of memory, which must reach the caller.
   void Flush();
 
  private:

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -16,6 +17,7 @@
 #include <QSettings>
 #include <QUrl>
 #include <QWidget>
+#include <new>
 
 #include "ui/DialogFileNames.h"
 #include "ui/QtText.h"
@@ -201,9 +203,21 @@ PrintResult QtServices::Print(PrintedPage& page) {
   QPainter painter;
   if (!painter.begin(&printer)) return PrintResult::Failed;
   painter.setRenderHint(QPainter::Antialiasing);
-  // The viewport is the printable area in the printer's dots.
-  page.Paint(painter, painter.viewport(), printer.resolution() / 25.4);
-  if (!painter.end()) return PrintResult::Failed;
+  // A large design's job is hundreds of megabytes, which may not be there. Once it ran out, the
+  // job is dropped: ending it would write the page out, needing more memory still, and in the
+  // painter's destructor a second failure would end the program. The painter ends without its
+  // engine, which the printer then deletes with what it held.
+  try {
+    // The viewport is the printable area in the printer's dots.
+    page.Paint(painter, painter.viewport(), printer.resolution() / 25.4);
+    if (!painter.end()) return PrintResult::Failed;
+  } catch (const std::bad_alloc&) {
+    if (painter.isActive()) {
+      painter.paintEngine()->setActive(false);
+      painter.end();
+    }
+    return PrintResult::NoMemory;
+  }
   // Qt hands the job to CUPS as its last request and does not look at the answer: a printer
   // that takes no jobs, or a scheduler that refuses this one, shows only here.
   if (printer.outputFileName().isEmpty() && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {

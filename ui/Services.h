@@ -35,7 +35,8 @@ struct FileDialogResult {
 };
 
 // NoDefaultPrinter: printers are set up, but none is the one to print on without a dialog.
-enum class PrintResult { Printed, NoPrinter, NoDefaultPrinter, Failed };
+// NoMemory: the memory ran out while the job was made; nothing was sent.
+enum class PrintResult { Printed, NoPrinter, NoDefaultPrinter, Failed, NoMemory };
 
 // What Print puts on paper. It draws itself with the painter into the printable area (in the
 // device's units), knowing how many of those units make a millimetre.

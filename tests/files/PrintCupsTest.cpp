@@ -29,6 +29,7 @@
 
 #include "app/App.h"
 #include "files/PictureOutput.h"
+#include "tests/support/AddressSpace.h"
 #include "tests/support/AppFixture.h"
 #include "ui/QtServices.h"
 
@@ -215,6 +216,13 @@ class PrintCupsTest : public ::testing::Test {
   // Start-up on the design, then a click on Print; every message box shown is closed, and its
   // text kept, by the watchdog while it runs. False when the design could not be written.
   bool ClickPrint(App& app, const QByteArray& text, QTimer& watchdog) {
+    if (!StartOn(app, text, watchdog)) return false;
+    QTest::mouseClick(app.Status.PrintIt, Qt::LeftButton);
+    return true;
+  }
+
+  // All of that but the click.
+  bool StartOn(App& app, const QByteArray& text, QTimer& watchdog) {
     const QString design = dir.filePath("design.vtl");
     QFile file(design);
     if (!file.open(QIODevice::WriteOnly)) return false;
@@ -223,14 +231,16 @@ class PrintCupsTest : public ::testing::Test {
     QObject::connect(&watchdog, &QTimer::timeout, [this] {
       if (QWidget* modal = QApplication::activeModalWidget()) {
         ++modalsClosed;
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) messages << box->text();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+          messages << box->text();
+          details << box->informativeText();
+        }
         modal->close();
       }
     });
     watchdog.start(200);
     Main(app, design.toStdString());
     QFile::remove(scheduler_->OutputPdf());  // an earlier test's page
-    QTest::mouseClick(app.Status.PrintIt, Qt::LeftButton);
     return true;
   }
 
@@ -238,7 +248,7 @@ class PrintCupsTest : public ::testing::Test {
 
   QTemporaryDir dir;
   int modalsClosed = 0;
-  QStringList messages;
+  QStringList messages, details;
 
  private:
   static inline PrivateScheduler* scheduler_ = nullptr;
@@ -448,6 +458,60 @@ TEST_F(PrintCupsTest, APrinterThatTakesNoJobsIsToldAsAFailedPrint) {
   ASSERT_TRUE(RunTool("/usr/sbin/cupsaccept", {"PDF"}));  // as it was, for the next test
   EXPECT_FALSE(printed);
   EXPECT_EQ(messages, QStringList{kPrintFailedText});
+}
+
+// 4096 points of 99 mirrored parts far apart: 811,008 strokes across the page, a print job of
+// tens of megabytes.
+QByteArray ManyLongStrokes() {
+  QByteArray text = " 4096  0 \r\n";
+  for (int i = 1; i <= 4096; ++i) {
+    const int x = (i * 2654435761u) % 5600 - 2800, y = (i * 40503u) % 5600 - 2800;
+    text += QByteArray::number(x) + " " + QByteArray::number(y) + " 99 " +
+            QByteArray::number(0x203040 + 0x0B0503 * (i % 23)) + " 0 -1 \r\n";
+  }
+  return text;
+}
+
+// The memory runs out while the job is made: a failed print, told with the reason, and the
+// program goes on; with the memory back, the next Print goes out.
+TEST_F(PrintCupsTest, APrintThatRunsOutOfMemoryIsToldAndTheNextGoesOut) {
+  QtServices services;
+  App app(services);
+  ConnectWindows(app);
+  QTimer watchdog;
+  ASSERT_TRUE(StartOn(app, ManyLongStrokes(), watchdog));
+  ASSERT_EQ(app.store.CurrentPoint, 4096);
+  // The job dropped leaves the empty file Qt had opened for it among the temporary files: in
+  // this test's own folder, not the machine's.
+  ASSERT_TRUE(QDir(dir.path()).mkdir("tmp"));
+  const QByteArray temporaries = qgetenv("TMPDIR");
+  qputenv("TMPDIR", dir.filePath("tmp").toLocal8Bit());
+  EXPECT_FALSE(RanOutOfMemory(rlim_t{16} << 20, [&] {
+    QTest::mouseClick(app.Status.PrintIt, Qt::LeftButton);
+  })) << "running out of memory ended Print";
+  if (temporaries.isNull()) {
+    qunsetenv("TMPDIR");
+  } else {
+    qputenv("TMPDIR", temporaries);
+  }
+  EXPECT_EQ(messages, QStringList{kPrintFailedText});
+  EXPECT_EQ(details, QStringList{kPrintNoMemoryDetail});
+  QTest::qWait(1000);
+  EXPECT_FALSE(QFileInfo::exists(PrinterOutput())) << "a job went out";
+
+  messages.clear();
+  QTest::mouseClick(app.Status.PrintIt, Qt::LeftButton);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join(" ").toStdString();
+  // A job this large reaches the printer's file in bursts: it is whole once it ends the PDF.
+  QElapsedTimer clock;
+  clock.start();
+  QByteArray pdf;
+  while (pdf.isEmpty() && clock.elapsed() < kPdfTimeoutMs) {
+    QTest::qWait(500);
+    QFile file(PrinterOutput());
+    if (file.open(QIODevice::ReadOnly)) pdf = PdfOfJob(file.readAll());
+  }
+  EXPECT_FALSE(pdf.isEmpty()) << "no whole job came";
 }
 
 // Printers are set up but none is the default, as with printers found on the network: Print
