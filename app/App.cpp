@@ -7,7 +7,14 @@ App::App(Services& services_)
       storage(std::make_unique<DesignStore>()),
       store(*storage),
       renderer(store, Vtl) {
-  renderer.SetPointFailedHandler([this] { services.Beep(); });
+  // A point that cannot be drawn beeps. A redraw meets such a point once for every copy of the
+  // piece it is in: millions of times for a small damaged file, each beep a request to the window
+  // system. A burst is heard as one beep anyway.
+  renderer.SetPointFailedHandler([this] {
+    if (lastFailureBeep.isValid() && lastFailureBeep.elapsed() < kFailureBeepGapMs) return;
+    lastFailureBeep.start();
+    services.Beep();
+  });
 }
 
 bool CompostVisible(const App& app) {
