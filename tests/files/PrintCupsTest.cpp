@@ -460,6 +460,7 @@ TEST_F(PrintCupsTest, APrinterThatTakesNoJobsIsToldAsAFailedPrint) {
   EXPECT_EQ(messages, QStringList{kPrintFailedText});
 }
 
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizers reserve terabytes of address space
 // 4096 points of 99 mirrored parts far apart: 811,008 strokes across the page, a print job of
 // tens of megabytes.
 QByteArray ManyLongStrokes() {
@@ -513,6 +514,7 @@ TEST_F(PrintCupsTest, APrintThatRunsOutOfMemoryIsToldAndTheNextGoesOut) {
   }
   EXPECT_FALSE(pdf.isEmpty()) << "no whole job came";
 }
+#endif
 
 // Printers are set up but none is the default, as with printers found on the network: Print
 // does not say there is no printer, but what is missing.
