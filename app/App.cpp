@@ -7,12 +7,12 @@ App::App(Services& services_)
       storage(std::make_unique<DesignStore>()),
       store(*storage),
       renderer(store, Vtl) {
-  // A point that cannot be drawn beeps. A redraw meets such a point once for every copy of the
-  // piece it is in: millions of times for a small damaged file, each beep a request to the window
-  // system. A burst is heard as one beep anyway.
+  // A point that cannot be drawn beeps, once in a drawing. A redraw meets such a point once for
+  // every copy of the piece it is in: millions of times for a small damaged file, each beep a
+  // request to the window system, and heard as one anyway.
   renderer.SetPointFailedHandler([this] {
-    if (lastFailureBeep.isValid() && lastFailureBeep.elapsed() < kFailureBeepGapMs) return;
-    lastFailureBeep.start();
+    if (beepedInDrawing == renderer.DrawingsBegun()) return;
+    beepedInDrawing = renderer.DrawingsBegun();
     services.Beep();
   });
 }

@@ -2,7 +2,6 @@
 // at start-up and kept until the program ends. Commands are plain functions over it.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -30,9 +29,6 @@ namespace vortalis {
 
 // The picture of a cleared drawing window holds no design yet, at no depth of pieces.
 inline constexpr int kNothingShown = -1;
-
-// Points that fail to draw closer together than this beep once.
-inline constexpr int kFailureBeepGapMs = 250;
 
 struct App {
   explicit App(Services& services);
@@ -80,7 +76,8 @@ struct App {
   QPointer<QWidget> focusWhenCommandBegan;
   // The drawing window's close was asked for while a command ran; it comes once that ends.
   bool closeWaiting = false;
-  QElapsedTimer lastFailureBeep;
+  // The drawing whose failed points have beeped (the renderer counts them from 1).
+  std::uint64_t beepedInDrawing = 0;
 };
 
 // True while the composite window is shown; placement is blocked meanwhile.

@@ -51,6 +51,9 @@ class Renderer {
   void SetPointFailedHandler(std::function<void()> handler) { onPointFailed_ = std::move(handler); }
   // The layer and the point of the last one abandoned, for the handler to tell them apart.
   std::pair<int, int> FailedPoint() const { return failedPoint_; }
+  // How many drawings have begun: calls made from outside, not those for pieces and points
+  // within one. A handler tells by it the failures of one drawing from the next.
+  std::uint64_t DrawingsBegun() const { return drawingsBegun_; }
 
   // Draws all copies of the stroke that ends at `point` of `layer`. `scale` multiplies distances
   // from the centre, (originX, originY) in centred units moves the centre of the copies, `angle`
@@ -127,7 +130,7 @@ class Renderer {
     // Only the outermost call asks for the exceptions under way: the others are every point's.
     explicit CallDepth(Renderer& renderer)
         : renderer_(renderer), exceptions_(renderer.depth_ == 0 ? std::uncaught_exceptions() : 0) {
-      ++renderer_.depth_;
+      if (renderer_.depth_++ == 0) ++renderer_.drawingsBegun_;
     }
     // A hand-over that fails (memory running out) throws on to the caller; while an exception
     // unwinds the drawing, the drawing is abandoned instead.
@@ -174,6 +177,7 @@ class Renderer {
   WorkerPool& pool_;
   StrokeDelivery delivery_ = StrokeDelivery::Gathered;
   int depth_ = 0;
+  std::uint64_t drawingsBegun_ = 0;
   // What was gathered so far, in drawing order: the points still to be worked out and the
   // strokes made at once, kept in made_. A surface that does not take runs gets all the strokes
   // worked out into slots_. All made once, at their largest, so that drawing allocates nothing.
