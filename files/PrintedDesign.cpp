@@ -10,6 +10,32 @@
 
 namespace vortalis {
 
+namespace {
+
+// Drawing marks the design as changed and resets the preview count, and the point still being
+// placed is left out of the page: printing changes none of it, however the drawing ends (the
+// printer may run out of memory, and the program goes on).
+class StoreKeptAsItWas {
+ public:
+  explicit StoreKeptAsItWas(DesignStore& s)
+      : s_(s), count_(s.LayerCount[0]), modified_(s.Modified), previewLines_(s.PreviewLineCount) {}
+  ~StoreKeptAsItWas() {
+    s_.LayerCount[0] = count_;
+    s_.Modified = modified_;
+    s_.PreviewLineCount = previewLines_;
+  }
+  StoreKeptAsItWas(const StoreKeptAsItWas&) = delete;
+  StoreKeptAsItWas& operator=(const StoreKeptAsItWas&) = delete;
+
+ private:
+  DesignStore& s_;
+  std::int16_t count_;
+  bool modified_;
+  std::int16_t previewLines_;
+};
+
+}  // namespace
+
 void PrintedDesign::Paint(QPainter& painter, const QRect& printable, double unitsPerMm) {
   DesignStore& s = store_;
   const int side = std::min(printable.width(), printable.height());
@@ -24,9 +50,8 @@ void PrintedDesign::Paint(QPainter& painter, const QRect& printable, double unit
 
   // The picture holds the points up to the cursor, but not one still being placed: that one
   // is only a preview.
+  const StoreKeptAsItWas kept(s);
   const std::int16_t count = s.LayerCount[0];
-  const bool modified = s.Modified;
-  const int previewLines = s.PreviewLineCount;
   if (s.Placing && s.CurrentPoint == count && count > 0) --s.LayerCount[0];
   Renderer renderer(s, surface);
   renderer.StartBudget(kStrokeBudget, PlanDesign(s).deepestLevel);
@@ -34,10 +59,6 @@ void PrintedDesign::Paint(QPainter& painter, const QRect& printable, double unit
   surface.Flush();
   painter.restore();
   incomplete_ = renderer.LeftSomethingOut();
-  // Drawing marks the design as changed and resets the preview count; printing changes neither.
-  s.LayerCount[0] = count;
-  s.Modified = modified;
-  s.PreviewLineCount = previewLines;
 }
 
 }  // namespace vortalis

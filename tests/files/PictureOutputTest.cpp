@@ -212,6 +212,7 @@ struct PrintCase {
   PrintResult answer;
   int beeps;
   const char* message;  // nullptr: none
+  const char* detail = "";
 };
 
 // Test output names the case rather than dumping its bytes.
@@ -224,6 +225,7 @@ const PrintCase kPrintCases[] = {
     {"NoPrinter", PrintResult::NoPrinter, 1, kNoPrinterText},
     {"NoDefaultPrinter", PrintResult::NoDefaultPrinter, 1, kNoDefaultPrinterText},
     {"Failed", PrintResult::Failed, 1, kPrintFailedText},
+    {"NoMemory", PrintResult::NoMemory, 1, kPrintFailedText, kPrintNoMemoryDetail},
 };
 
 class PrintOutcomeTest : public FileCommandsFixture,
@@ -244,6 +246,7 @@ TEST_P(PrintOutcomeTest, PrintsAtOnceAndSaysWhenItCannot) {
     EXPECT_EQ(services.messages[0].text, c.message);
     EXPECT_EQ(services.messages[0].title, kPrintTitle);
     EXPECT_EQ(services.messages[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(services.messages[0].detail, c.detail);
   } else {
     EXPECT_TRUE(services.messages.empty());
   }
