@@ -67,8 +67,9 @@ class PrintOutOfMemory : public AppFixture {
     ASSERT_TRUE(dir.isValid());
     QFile file(dir.filePath("three.vtl"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(" 3  0 \r\n -300 -1500  3  65535  0  0 \r\n 900 -1200  3  65535  0  0 \r\n"
-               " 1500  200  3  65535  0  0 \r\n");
+    file.write(
+        " 3  0 \r\n -300 -1500  3  65535  0  0 \r\n 900 -1200  3  65535  0  0 \r\n"
+        " 1500  200  3  65535  0  0 \r\n");
     file.close();
     store().LoadPath = dir.filePath("three.vtl").toStdString();
     ReadDesignFile(*app);
