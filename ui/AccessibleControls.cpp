@@ -4,10 +4,15 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QColor>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
 #include <cmath>
 
+#include "ui/AboutWindow.h"
 #include "ui/ColorBox.h"
 #include "ui/PanelScrollBar.h"
+#include "ui/ResizeWindow.h"
 
 namespace vortalis {
 
@@ -70,11 +75,42 @@ class ColorBoxDescription : public QAccessibleWidget {
   ColorBox& Box() const { return *static_cast<ColorBox*>(widget()); }
 };
 
+// The windows that hold all input while they are open, as dialogs do.
+class DialogDescription : public QAccessibleWidget {
+ public:
+  explicit DialogDescription(QWidget* window) : QAccessibleWidget(window, QAccessible::Dialog) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.modal = widget()->isModal();
+    return state;
+  }
+};
+
 QAccessibleInterface* Describe(const QString&, QObject* object) {
   if (auto* bar = qobject_cast<PanelScrollBar*>(object)) return new ScrollBarDescription(bar);
   if (auto* box = qobject_cast<ColorBox*>(object)) return new ColorBoxDescription(box);
+  if (auto* about = qobject_cast<AboutWindow*>(object)) return new DialogDescription(about);
+  if (auto* resize = qobject_cast<ResizeWindow*>(object)) return new DialogDescription(resize);
   return nullptr;
 }
+
+// A window's caption is its name to a screen reader, and some captions say what the keys do
+// now (mouse or keyboard control). Qt tells readers of no caption change: this does.
+class CaptionChanges : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::WindowTitleChange && object->isWidgetType() &&
+        static_cast<QWidget*>(object)->isWindow()) {
+      QAccessibleEvent changed(object, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&changed);
+    }
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -83,6 +119,8 @@ void InstallAccessibleControls() {
   if (installed) return;
   installed = true;
   QAccessible::installFactory(Describe);
+  QCoreApplication* application = QCoreApplication::instance();
+  if (application) application->installEventFilter(new CaptionChanges(application));
 }
 
 }  // namespace vortalis

@@ -1,5 +1,6 @@
 #include "ui/ColorBox.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -25,6 +26,9 @@ void ColorBox::SetColor(Color color) {
   QPalette p = palette();
   p.setColor(QPalette::Window, QColor::fromRgb(ToPixel(color)));
   setPalette(p);
+  // The colour is told in the box's description: a screen reader hears it anew.
+  QAccessibleEvent told(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&told);
 }
 
 Color ColorBox::ShownColor() const {

@@ -228,5 +228,24 @@ TEST_F(KeyboardUse, TheColourBoxesTellTheirColourAndTheBackBoxCanBePressed) {
   EXPECT_EQ(store().BackgroundColor, pen);
 }
 
+// The resize dialog and the About window hold all input while open: a screen reader is told
+// they are dialogs, and while one is open, that it holds the input.
+TEST_F(KeyboardUse, TheWindowsThatHoldAllInputAreDialogsToAScreenReader) {
+  Start();
+  for (QWidget* window :
+       {static_cast<QWidget*>(&app->ResizeVtl), static_cast<QWidget*>(&app->About)}) {
+    QAccessibleInterface* described = Described(window);
+    ASSERT_NE(described, nullptr) << NameOf(window);
+    EXPECT_EQ(described->role(), QAccessible::Dialog) << NameOf(window);
+  }
+  bool modalWhileOpen = false;
+  services.modalActions.push_back([&](QWidget& window) {
+    modalWhileOpen = Described(&window)->state().modal;
+    Click(app->ResizeVtl.CancelResize);
+  });
+  Click(app->Status.ResizeIt);
+  EXPECT_TRUE(modalWhileOpen);
+}
+
 }  // namespace
 }  // namespace vortalis
