@@ -31,6 +31,19 @@ void VtlResize(App& app) {
   RedrawTo(app, app.store.CurrentPoint, CutShortNotice::UnlessToldAlready);
 }
 
+// Where the keys were when a command began: a dialog gives them back there when a question just
+// answered has left no window active. Forgotten when the command is over, so that a later one
+// cannot send them to a control it never touched.
+void RememberWhereTheKeysAre(App& app) {
+  app.activeWhenCommandBegan = QApplication::activeWindow();
+  app.focusWhenCommandBegan = QApplication::focusWidget();
+}
+
+void ForgetWhereTheKeysWere(App& app) {
+  app.activeWhenCommandBegan = nullptr;
+  app.focusWhenCommandBegan = nullptr;
+}
+
 // A question or dialog a command opened while a point was dragged took the button's release;
 // the point is fixed where the mouse left it once the command is over. Commands may run inside
 // the modal window's own event loop (a new size of the blocked drawing window): only the
@@ -38,12 +51,11 @@ void VtlResize(App& app) {
 class CommandRun {
  public:
   explicit CommandRun(App& app) : app_(app) {
-    if (app.commandsRunning++ > 0) return;
-    app.activeWhenCommandBegan = QApplication::activeWindow();
-    app.focusWhenCommandBegan = QApplication::focusWidget();
+    if (app.commandsRunning++ == 0) RememberWhereTheKeysAre(app);
   }
   ~CommandRun() {
     if (--app_.commandsRunning > 0) return;
+    ForgetWhereTheKeysWere(app_);
     app_.Vtl.ReleaseButtonTakenByModalWindow();
     if (app_.closeWaiting) {
       app_.closeWaiting = false;
@@ -127,7 +139,10 @@ void ConnectWindows(App& app) {
       *cancel = true;
       return;
     }
+    // Exit's save question and Save dialog, as a command's.
+    RememberWhereTheKeysAre(*a);
     *cancel = !CloseDrawingWindow(*a);
+    ForgetWhereTheKeysWere(*a);
   });
 
   // Colour window -> pick and keyboard placement.

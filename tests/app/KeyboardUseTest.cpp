@@ -247,5 +247,27 @@ TEST_F(KeyboardUse, TheWindowsThatHoldAllInputAreDialogsToAScreenReader) {
   EXPECT_TRUE(modalWhileOpen);
 }
 
+// Exit from the drawing window, Yes to saving, and the Save dialog cancelled: the keys go back to
+// the drawing window, not to the panel's button an earlier command ran from.
+TEST_F(KeyboardUse, ExitsSaveDialogGivesTheKeysBackToTheDrawingWindow) {
+  Start();
+  PlacePointAt(100, 100);
+  ASSERT_TRUE(store().Modified);
+  FocusOnPanel(app->Status.Redo);
+  QTest::keyClick(app->Status.Redo, Qt::Key_Space);  // nothing to bring back: a beep
+  app->Vtl.activateWindow();
+  app->Vtl.setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &app->Vtl);
+  services.messageActions.push_back(AskInAWindowOfItsOwn);
+  services.messageAnswers.push_back(MessageAnswer::Yes);
+  app->Vtl.close();
+  QApplication::processEvents();
+  ASSERT_EQ(services.dialogs.size(), 1u) << "the Save dialog, cancelled";
+  ASSERT_TRUE(app->Vtl.isVisible()) << "Exit called off";
+  EXPECT_EQ(QApplication::activeWindow(), &app->Vtl)
+      << "the keys now go to " << NameOf(QApplication::activeWindow());
+}
+
 }  // namespace
 }  // namespace vortalis
