@@ -168,6 +168,10 @@ TEST_P(PngOutputTest, WritesTheKindChosenOrTyped) {
     const qsizetype data = bytes.indexOf("IDAT") + 4;
     ASSERT_GT(data, 4);
     EXPECT_EQ(static_cast<unsigned char>(bytes[data + 1]) >> 6, 0) << "not packed fastest";
+    // The same header says 0 for a picture stored unpacked, which would be as large as its
+    // pixels.
+    const QImage& window = app->Vtl.Picture();
+    EXPECT_LT(bytes.size(), window.width() * window.height() * 3 / 4) << "not packed at all";
   }
   QImage saved;
   ASSERT_TRUE(saved.loadFromData(bytes, c.format));
