@@ -33,16 +33,28 @@ void VtlResize(App& app) {
 
 // Where the keys were when a command began: a dialog gives them back there when a question just
 // answered has left no window active. Forgotten when the command is over, so that a later one
-// cannot send them to a control it never touched.
-void RememberWhereTheKeysAre(App& app) {
-  app.activeWhenCommandBegan = QApplication::activeWindow();
-  app.focusWhenCommandBegan = QApplication::focusWidget();
-}
+// cannot send them to a control it never touched. A command run within another's question (a
+// new size of the blocked drawing window) keeps the other's note.
+class KeysNoted {
+ public:
+  explicit KeysNoted(App& app)
+      : app_(app), noted_(!app.activeWhenCommandBegan && !app.focusWhenCommandBegan) {
+    if (!noted_) return;
+    app.activeWhenCommandBegan = QApplication::activeWindow();
+    app.focusWhenCommandBegan = QApplication::focusWidget();
+  }
+  ~KeysNoted() {
+    if (!noted_) return;
+    app_.activeWhenCommandBegan = nullptr;
+    app_.focusWhenCommandBegan = nullptr;
+  }
+  KeysNoted(const KeysNoted&) = delete;
+  KeysNoted& operator=(const KeysNoted&) = delete;
 
-void ForgetWhereTheKeysWere(App& app) {
-  app.activeWhenCommandBegan = nullptr;
-  app.focusWhenCommandBegan = nullptr;
-}
+ private:
+  App& app_;
+  bool noted_;
+};
 
 // A question or dialog a command opened while a point was dragged took the button's release;
 // the point is fixed where the mouse left it once the command is over. Commands may run inside
@@ -50,12 +62,9 @@ void ForgetWhereTheKeysWere(App& app) {
 // outermost, the one that opened it, gives the release back.
 class CommandRun {
  public:
-  explicit CommandRun(App& app) : app_(app) {
-    if (app.commandsRunning++ == 0) RememberWhereTheKeysAre(app);
-  }
+  explicit CommandRun(App& app) : app_(app), keys_(app) { ++app.commandsRunning; }
   ~CommandRun() {
     if (--app_.commandsRunning > 0) return;
-    ForgetWhereTheKeysWere(app_);
     app_.Vtl.ReleaseButtonTakenByModalWindow();
     if (app_.closeWaiting) {
       app_.closeWaiting = false;
@@ -68,6 +77,7 @@ class CommandRun {
 
  private:
   App& app_;
+  KeysNoted keys_;
 };
 
 // A command that may change the design: once it has run, the recovery file is brought up to
@@ -140,9 +150,8 @@ void ConnectWindows(App& app) {
       return;
     }
     // Exit's save question and Save dialog, as a command's.
-    RememberWhereTheKeysAre(*a);
+    const KeysNoted keys(*a);
     *cancel = !CloseDrawingWindow(*a);
-    ForgetWhereTheKeysWere(*a);
   });
 
   // Colour window -> pick and keyboard placement.

@@ -248,8 +248,12 @@ TEST_F(KeyboardUse, TheWindowsThatHoldAllInputAreDialogsToAScreenReader) {
 }
 
 // Exit from the drawing window, Yes to saving, and the Save dialog cancelled: the keys go back to
-// the drawing window, not to the panel's button an earlier command ran from.
-TEST_F(KeyboardUse, ExitsSaveDialogGivesTheKeysBackToTheDrawingWindow) {
+// the drawing window, not to the panel's button an earlier command ran from; also when the
+// drawing window gets a new size while the question is up, which runs a command of its own.
+class KeyboardUseAtExit : public KeyboardUse, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KeyboardUseAtExit, TheSaveDialogGivesTheKeysBackToTheDrawingWindow) {
+  const bool resized = GetParam();
   Start();
   PlacePointAt(100, 100);
   ASSERT_TRUE(store().Modified);
@@ -259,7 +263,13 @@ TEST_F(KeyboardUse, ExitsSaveDialogGivesTheKeysBackToTheDrawingWindow) {
   app->Vtl.setFocus();
   QApplication::processEvents();
   ASSERT_EQ(QApplication::activeWindow(), &app->Vtl);
-  services.messageActions.push_back(AskInAWindowOfItsOwn);
+  services.messageActions.push_back([this, resized] {
+    AskInAWindowOfItsOwn();
+    if (resized) {
+      app->Vtl.resize(app->Vtl.width() + 20, app->Vtl.height() + 20);
+      QApplication::processEvents();
+    }
+  });
   services.messageAnswers.push_back(MessageAnswer::Yes);
   app->Vtl.close();
   QApplication::processEvents();
@@ -268,6 +278,10 @@ TEST_F(KeyboardUse, ExitsSaveDialogGivesTheKeysBackToTheDrawingWindow) {
   EXPECT_EQ(QApplication::activeWindow(), &app->Vtl)
       << "the keys now go to " << NameOf(QApplication::activeWindow());
 }
+
+INSTANTIATE_TEST_SUITE_P(Exit, KeyboardUseAtExit, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "ResizedDuringTheQuestion" : "AsItWas");
+});
 
 }  // namespace
 }  // namespace vortalis
