@@ -70,8 +70,8 @@ struct App {
   int shownDepth = kNothingShown;
   // Commands running, one inside the modal window of another.
   int commandsRunning = 0;
-  // Where the keys were when the outermost command began: a dialog gives them back there when a
-  // question just answered has left no window active.
+  // Where the keys were when the running command (or Exit's question) began: a dialog gives them
+  // back there when a question just answered has left no window active.
   QPointer<QWidget> activeWhenCommandBegan;
   QPointer<QWidget> focusWhenCommandBegan;
   // The drawing window's close was asked for while a command ran; it comes once that ends.
