@@ -68,6 +68,9 @@ void UntrackTemporary(const std::string& path) {
 }
 
 void RemoveTemporariesOnSignals() {
+  // Made now, not in the handler: a signal that comes while this thread allocates would find the
+  // allocator's lock held, and the program would hang rather than end.
+  Temporaries();
   struct sigaction action {};
   action.sa_handler = RemoveTemporariesAndStop;
   action.sa_mask = StopSignals();
