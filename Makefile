@@ -33,7 +33,7 @@ sanitize: deps
 # Qt is not built for it, so what Qt does on threads of its own is left out; so are the tests
 # that start another process (Qt makes the child in a way the sanitizer cannot follow, and it
 # loses track of every thread from then on) or limit memory (it reserves terabytes).
-TSAN_SKIP = ASizeThePictureHasNoMemory|SaveBmpWithoutTheMemory|ManyLargeRecoveryFiles|PrintCupsTest|TwoCopiesTest|RenderLimits|PlotterFilesTest|OutOfMemoryTest|WindowMatchTest
+TSAN_SKIP = ASizeThePictureHasNoMemory|SaveBmpWithoutTheMemory|ManyLargeRecoveryFiles|PrintCupsTest|TwoCopiesTest|RenderLimits|PlotterFilesTest|OutOfMemoryTest|WindowMatchTest|LaunchOnX11
 tsan: deps
 	@test -f build-tsan/CMakeCache.txt || cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DVORTALIS_THREAD_SANITIZE=ON -DVORTALIS_BENCH=OFF $(CMAKE_ARGS)
