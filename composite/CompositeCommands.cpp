@@ -10,6 +10,7 @@
 #include "composite/LayerCapacity.h"
 #include "core/format/DesignText.h"
 #include "core/format/NumberText.h"
+#include "core/io/WholeFile.h"
 #include "core/pieces/PieceLayers.h"
 #include "core/pieces/PieceReader.h"
 #include "core/pieces/SizeText.h"
@@ -19,7 +20,6 @@
 #include "files/FileDialogs.h"
 #include "files/FileErrors.h"
 #include "files/FileNames.h"
-#include "files/WholeFile.h"
 #include "ui/QtText.h"
 
 namespace vortalis {

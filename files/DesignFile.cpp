@@ -2,13 +2,13 @@
 
 #include "app/App.h"
 #include "core/format/DesignText.h"
+#include "core/io/WholeFile.h"
 #include "document/Canvas.h"
 #include "document/DesignReset.h"
 #include "document/PlacementMode.h"
 #include "files/FileErrors.h"
 #include "files/FileNames.h"
 #include "files/SaveQuestion.h"
-#include "files/WholeFile.h"
 
 namespace vortalis {
 

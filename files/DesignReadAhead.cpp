@@ -5,7 +5,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "files/WholeFile.h"
+#include "core/io/WholeFile.h"
 
 namespace vortalis {
 

@@ -8,11 +8,11 @@
 
 #include "app/App.h"
 #include "core/Renderer.h"
+#include "core/io/WholeFile.h"
 #include "files/FileDialogs.h"
 #include "files/FileErrors.h"
 #include "files/FileNames.h"
 #include "files/PrintedDesign.h"
-#include "files/WholeFile.h"
 
 namespace vortalis {
 

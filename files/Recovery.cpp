@@ -88,7 +88,6 @@ bool BringBack(App& app, Orphan& orphan, const std::string* namedPath) {
     ResetToEmptyDesign(app);
     return false;
   }
-  s.HighestPoint = s.CurrentPoint;
   const int shown = ShownPoints(record, s.HighestPoint);
   s.CurrentPoint = s.LayerCount[0] = static_cast<std::int16_t>(shown);
   s.LoadPath = namedPath ? *namedPath : record.loadPath;

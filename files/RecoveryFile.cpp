@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "core/io/FileReplacement.h"
-#include "files/WholeFile.h"
+#include "core/io/WholeFile.h"
 
 namespace vortalis {
 

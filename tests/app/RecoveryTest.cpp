@@ -19,9 +19,9 @@
 #include <new>
 
 #include "core/format/DesignText.h"
+#include "core/io/WholeFile.h"
 #include "files/DesignFile.h"
 #include "files/Recovery.h"
-#include "files/WholeFile.h"
 #include "tests/support/AddressSpace.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesignSamples.h"

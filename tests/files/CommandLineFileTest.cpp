@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/io/WholeFile.h"
 #include "files/DesignFile.h"
-#include "files/WholeFile.h"
 #include "tests/files/FileCommandsFixture.h"
 
 namespace vortalis {

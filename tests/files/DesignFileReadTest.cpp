@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "core/format/DesignText.h"
+#include "core/io/WholeFile.h"
 #include "files/DesignFile.h"
 #include "files/FileErrors.h"
-#include "files/WholeFile.h"
 #include "interaction/History.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesignSamples.h"

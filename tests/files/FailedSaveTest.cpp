@@ -10,8 +10,8 @@
 #include <cstring>
 #include <tuple>
 
+#include "core/io/WholeFile.h"
 #include "files/FileErrors.h"
-#include "files/WholeFile.h"
 #include "tests/files/FileCommandsFixture.h"
 #include "tests/support/RestrictedRun.h"
 

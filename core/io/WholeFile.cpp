@@ -1,4 +1,4 @@
-#include "files/WholeFile.h"
+#include "core/io/WholeFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -49,41 +49,63 @@ std::string CanonicalPath(const std::string& path) {
   return canonical;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& contents, std::string& reason,
-                   std::size_t limit) {
-  const auto failed = [&reason](std::string why) {
-    reason = std::move(why);
+bool ReadWholeFile(const std::string& path, std::string& contents, ReadRefusal& refusal,
+                   std::string& systemReason, std::size_t limit) {
+  const auto refused = [&](ReadRefusal why, bool saysSystem = false) {
+    refusal = why;
+    systemReason = saysSystem ? std::strerror(errno) : "";
     return false;
-  };
-  const auto tooLarge = [&] {
-    return failed("larger than " + std::to_string(limit >> 20) + " MiB, too large for a design");
   };
   // Non-blocking, so that opening a pipe with no writer returns at once; what was opened is then
   // checked on the open descriptor itself, so nothing can be swapped in between.
   const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   struct stat info;
-  if (file.get() < 0 || ::fstat(file.get(), &info) != 0) return failed(std::strerror(errno));
-  if (S_ISDIR(info.st_mode)) return failed("a folder, not a file");
-  if (!S_ISREG(info.st_mode)) return failed("not a file");
-  if (static_cast<std::size_t>(info.st_size) > limit) return tooLarge();
+  if (file.get() < 0 || ::fstat(file.get(), &info) != 0) {
+    return refused(ReadRefusal::CannotOpen, true);
+  }
+  if (S_ISDIR(info.st_mode)) return refused(ReadRefusal::Folder);
+  if (!S_ISREG(info.st_mode)) return refused(ReadRefusal::NotAFile);
+  if (static_cast<std::size_t>(info.st_size) > limit) return refused(ReadRefusal::TooLarge);
   // A file that grows while it is read still stops at the limit.
   std::string text(static_cast<std::size_t>(info.st_size) + 1, '\0');
   std::size_t used = 0;
   for (;;) {
     if (used == text.size()) {
-      if (text.size() > limit) return tooLarge();
+      if (text.size() > limit) return refused(ReadRefusal::TooLarge);
       text.resize(std::min(text.size() * 2, limit + 1));
     }
     const ssize_t got = ::read(file.get(), text.data() + used, text.size() - used);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return failed(std::strerror(errno));
+    if (got < 0) return refused(ReadRefusal::CannotRead, true);
     if (got == 0) break;
     used += static_cast<std::size_t>(got);
   }
-  if (used > limit) return tooLarge();
+  if (used > limit) return refused(ReadRefusal::TooLarge);
   text.resize(used);
   contents = std::move(text);
+  refusal = ReadRefusal::None;
   return true;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& contents, std::string& reason,
+                   std::size_t limit) {
+  ReadRefusal refusal;
+  std::string systemReason;
+  if (ReadWholeFile(path, contents, refusal, systemReason, limit)) return true;
+  switch (refusal) {
+    case ReadRefusal::Folder:
+      reason = "a folder, not a file";
+      break;
+    case ReadRefusal::NotAFile:
+      reason = "not a file";
+      break;
+    case ReadRefusal::TooLarge:
+      reason = "larger than " + std::to_string(limit >> 20) + " MiB, too large for a design";
+      break;
+    default:
+      reason = systemReason;
+  }
+  return false;
 }
 
 namespace {

@@ -33,8 +33,15 @@ bool StateOf(const std::string& path, FileState& state);
 // empty when nothing is there.
 std::string CanonicalPath(const std::string& path);
 
+// Why a file was not read.
+enum class ReadRefusal { None, CannotOpen, Folder, NotAFile, TooLarge, CannotRead };
+
 // Reads the regular file at path. False, at once, for anything else: a missing or unreadable
-// file, a folder, a pipe, a device, or a file larger than limit; reason then says which.
+// file, a folder, a pipe, a device, or a file larger than limit; refusal then says which, and
+// systemReason the system's words where it gave any (CannotOpen, CannotRead).
+bool ReadWholeFile(const std::string& path, std::string& contents, ReadRefusal& refusal,
+                   std::string& systemReason, std::size_t limit = kMaxDesignFileBytes);
+// The same, with reason saying in a few words why the file was not read.
 bool ReadWholeFile(const std::string& path, std::string& contents, std::string& reason,
                    std::size_t limit = kMaxDesignFileBytes);
 inline bool ReadWholeFile(const std::string& path, std::string& contents,
