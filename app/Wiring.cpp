@@ -93,7 +93,9 @@ auto Command(App* a, void (*command)(App&, Args...)) {
   };
 }
 
-// A command that only shows something.
+// A command that changes nothing the recovery file keeps: it shows something, asks for a file
+// or a printer, or sets what the next point starts with. One that changes the design is a
+// Command, or a crash after it would lose the change.
 template <typename... Args>
 auto View(App* a, void (*command)(App&, Args...)) {
   return [a, command](Args... args) {

@@ -85,7 +85,7 @@ struct Orphan {
 std::vector<Orphan> FindOrphans();
 
 // Reads the whole of an orphan FindOrphans found, when it is offered: false when it can no
-// longer be read. LetGo gives the memory back once the orphan is not taken.
+// longer be read. LetGoOfText gives the memory back once the orphan is not taken.
 bool ReadWholeOrphan(Orphan& orphan);
 void LetGoOfText(Orphan& orphan);
 
