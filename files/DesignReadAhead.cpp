@@ -2,35 +2,11 @@
 
 #include <sys/stat.h>
 
-#include <cstring>
 #include <system_error>
 
 #include "core/io/WholeFile.h"
 
 namespace vortalis {
-
-namespace {
-
-// Everything ReadDesignText writes; the rest of the store is the caller's.
-void CopyDesignRead(const DesignStore& from, DesignStore& to) {
-  std::memcpy(to.PointX, from.PointX, sizeof to.PointX);
-  std::memcpy(to.PointY, from.PointY, sizeof to.PointY);
-  std::memcpy(to.PointRepeats, from.PointRepeats, sizeof to.PointRepeats);
-  std::memcpy(to.PointColor, from.PointColor, sizeof to.PointColor);
-  std::memcpy(to.NoConnect, from.NoConnect, sizeof to.NoConnect);
-  std::memcpy(to.Bilateral, from.Bilateral, sizeof to.Bilateral);
-  std::memcpy(to.PointLink, from.PointLink, sizeof to.PointLink);
-  std::memcpy(to.LayerCount, from.LayerCount, sizeof to.LayerCount);
-  std::memcpy(to.LayerParent, from.LayerParent, sizeof to.LayerParent);
-  std::memcpy(to.LayerAnchor, from.LayerAnchor, sizeof to.LayerAnchor);
-  std::memcpy(to.LayerScale, from.LayerScale, sizeof to.LayerScale);
-  to.CurrentPoint = from.CurrentPoint;
-  to.HighestPoint = from.HighestPoint;
-  to.CommittedLayers = from.CommittedLayers;
-  to.BackgroundColor = from.BackgroundColor;
-}
-
-}  // namespace
 
 struct DesignReadAhead::Reading {
   DesignStore store;
@@ -77,7 +53,7 @@ bool DesignReadAhead::Take(const std::string& path, DesignStore& into, DesignRea
   if (!reading->usable || path_ != path || !StateOf(path, now) || !(now == reading->state)) {
     return false;
   }
-  CopyDesignRead(reading->store, into);
+  CopyDesignText(reading->store, into);
   result = std::move(reading->result);
   return true;
 }

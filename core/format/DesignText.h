@@ -54,6 +54,10 @@ inline std::string MisfitHeaderNotice(int misfitLine) {
 // touch windows, names or Modified.
 DesignReadResult ReadDesignText(std::string_view text, DesignStore& store);
 
+// Copies everything ReadDesignText writes, and nothing else, from one store to another: a design
+// read into a store of its own is taken over with what the other store keeps of its own.
+void CopyDesignText(const DesignStore& from, DesignStore& to);
+
 // One layer header line, as the file gives it.
 struct LayerHeader {
   std::int16_t layer = 0, parent = 0, anchor = 0;

@@ -1,6 +1,7 @@
 // The tolerant reader of the design text.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "core/format/DesignText.h"
@@ -141,6 +142,24 @@ DesignReadResult ReadDesignText(std::string_view text, DesignStore& s) {
 
   s.LayerCount[0] = s.HighestPoint = s.CurrentPoint;
   return {true, fields.Line(), {}, misfitLine};
+}
+
+void CopyDesignText(const DesignStore& from, DesignStore& to) {
+  std::memcpy(to.PointX, from.PointX, sizeof to.PointX);
+  std::memcpy(to.PointY, from.PointY, sizeof to.PointY);
+  std::memcpy(to.PointRepeats, from.PointRepeats, sizeof to.PointRepeats);
+  std::memcpy(to.PointColor, from.PointColor, sizeof to.PointColor);
+  std::memcpy(to.NoConnect, from.NoConnect, sizeof to.NoConnect);
+  std::memcpy(to.Bilateral, from.Bilateral, sizeof to.Bilateral);
+  std::memcpy(to.PointLink, from.PointLink, sizeof to.PointLink);
+  std::memcpy(to.LayerCount, from.LayerCount, sizeof to.LayerCount);
+  std::memcpy(to.LayerParent, from.LayerParent, sizeof to.LayerParent);
+  std::memcpy(to.LayerAnchor, from.LayerAnchor, sizeof to.LayerAnchor);
+  std::memcpy(to.LayerScale, from.LayerScale, sizeof to.LayerScale);
+  to.CurrentPoint = from.CurrentPoint;
+  to.HighestPoint = from.HighestPoint;
+  to.CommittedLayers = from.CommittedLayers;
+  to.BackgroundColor = from.BackgroundColor;
 }
 
 }  // namespace vortalis
