@@ -16,6 +16,7 @@
 #include "interaction/History.h"
 #include "interaction/Placement.h"
 #include "interaction/ResizeDesign.h"
+#include "interaction/StrokeSettings.h"
 #include "ui/Shortcuts.h"
 
 namespace vortalis {
