@@ -83,16 +83,4 @@ struct App {
 // True while the composite window is shown; placement is blocked meanwhile.
 bool CompostVisible(const App& app);
 
-// Connects every window signal to its command.
-void ConnectWindows(App& app);
-
-// The start-up steps, run once before any window event. commandLine is the whole command-line
-// text, empty when no design was named.
-// readAhead, when given, has been reading the design the command line names.
-void Main(App& app, const std::string& commandLine, DesignReadAhead* readAhead = nullptr);
-
-// Close of the drawing window: the save question, then every other window closes. Returns false
-// when the close is cancelled.
-bool CloseDrawingWindow(App& app);
-
 }  // namespace vortalis

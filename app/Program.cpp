@@ -1,4 +1,6 @@
 #include "app/Program.h"
+#include "app/Startup.h"
+#include "app/Wiring.h"
 
 #include <QApplication>
 #include <QEvent>

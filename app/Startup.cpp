@@ -1,4 +1,6 @@
 // Start-up and shut-down of the program.
+#include "app/Startup.h"
+
 #include "app/App.h"
 #include "document/Canvas.h"
 #include "document/DesignReset.h"

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "app/App.h"
+#include "app/Startup.h"
+#include "app/Wiring.h"
 #include "composite/CompositeCommands.h"
 #include "document/Canvas.h"
 #include "files/ClearDesign.h"

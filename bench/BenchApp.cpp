@@ -1,4 +1,6 @@
 #include "bench/BenchApp.h"
+#include "app/Startup.h"
+#include "app/Wiring.h"
 
 #include <stdlib.h>
 

@@ -16,6 +16,8 @@
 
 #include "app/App.h"
 #include "app/Program.h"
+#include "app/Startup.h"
+#include "app/Wiring.h"
 #include "core/format/DesignText.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesignSamples.h"

@@ -14,6 +14,8 @@
 #include <ostream>
 
 #include "app/App.h"
+#include "app/Startup.h"
+#include "app/Wiring.h"
 #include "core/PixelBuffer.h"
 #include "document/Canvas.h"
 #include "files/Recovery.h"

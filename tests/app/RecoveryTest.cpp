@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <new>
 
+#include "app/Startup.h"
+#include "app/Wiring.h"
 #include "core/format/DesignText.h"
 #include "core/io/WholeFile.h"
 #include "files/DesignFile.h"

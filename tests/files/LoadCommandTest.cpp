@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include "app/Startup.h"
+#include "app/Wiring.h"
 #include "files/ExampleFolders.h"
 #include "tests/files/FileCommandsFixture.h"
 

@@ -28,6 +28,8 @@
 #include <optional>
 
 #include "app/App.h"
+#include "app/Startup.h"
+#include "app/Wiring.h"
 #include "files/PictureOutput.h"
 #include "tests/support/AddressSpace.h"
 #include "tests/support/AppFixture.h"

@@ -1,4 +1,6 @@
 #include "tests/support/AppFixture.h"
+#include "app/Startup.h"
+#include "app/Wiring.h"
 
 #include <QApplication>
 #include <QGuiApplication>
