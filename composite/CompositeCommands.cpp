@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include <QFileInfo>
 #include <QString>
 #include <string>
 
@@ -80,8 +79,7 @@ void LoadPiece(App& app) {
   // letter case counts.
   if (window.CompositePath.empty()) window.CompositePath = FirstFileMatching("*.vtl");
   // The title of the file's own name: a folder's dots and letters are no part of it.
-  std::string title = ProperFileTitle(
-      QFileInfo(QString::fromStdString(window.CompositePath)).fileName().toStdString());
+  std::string title = ProperFileTitle(OwnName(window.CompositePath));
   Logical failure = kFalse;
   ChooseFileName(app, FileDialogKind::Open, failure, "Load Vortalis File for Composite",
                  kLoadComposite, ".vtl", window.CompositePath, title);

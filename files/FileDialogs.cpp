@@ -19,18 +19,6 @@ namespace vortalis {
 
 namespace {
 
-// The file's own name: what follows the last "/".
-std::string OwnName(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The folder part of a path with its closing "/", empty when the path names no folder.
-std::string FolderPart(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 bool EndsWithExtension(const std::string& ownName, const std::string& extension) {
   return QString::fromStdString(ownName).endsWith(QString::fromStdString(extension),
                                                   Qt::CaseInsensitive);

@@ -19,6 +19,16 @@ std::string ProperFileTitle(const std::string& text) {
   return title.toStdString();
 }
 
+std::string OwnName(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FolderPart(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 void RememberTitle(App& app, const std::string& title) {
   DesignStore& s = app.store;
   s.DesignTitle = title;
@@ -26,9 +36,7 @@ void RememberTitle(App& app, const std::string& title) {
     s.LoadTitle = title;
     // Rebuilt from the title it would lose the folder, and the letter case that tells files
     // apart here.
-    const std::string ownName =
-        QFileInfo(QString::fromStdString(s.LoadDialogPath)).fileName().toStdString();
-    if (ProperFileTitle(ownName) != title) s.LoadDialogPath = title + ".vtl";
+    if (ProperFileTitle(OwnName(s.LoadDialogPath)) != title) s.LoadDialogPath = title + ".vtl";
   }
 }
 
@@ -42,9 +50,7 @@ std::string OnlyFileMatchingIgnoringCase(const std::string& path) {
     found = entry;
   }
   if (found.isEmpty()) return {};
-  const std::size_t slash = path.find_last_of('/');
-  return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
-         found.toStdString();
+  return FolderPart(path) + found.toStdString();
 }
 
 std::string WholePath(const std::string& path) {

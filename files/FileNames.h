@@ -11,6 +11,11 @@ struct App;
 // more than one: ROSE.VTL gives Rose, A.VTL gives a.
 std::string ProperFileTitle(const std::string& text);
 
+// A path's own name, what follows its last "/", and its folder with that "/" (empty for a bare
+// name): split as bytes, since a name need not be UTF-8.
+std::string OwnName(const std::string& path);
+std::string FolderPart(const std::string& path);
+
 // Makes a title the design's title and the Load dialog's offer. An offer that already names a
 // file of that title keeps its folder and letter case.
 void RememberTitle(App& app, const std::string& title);

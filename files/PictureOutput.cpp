@@ -26,22 +26,12 @@ std::string BitmapTitle(const std::string& text) {
   return shown.toStdString() == title ? shown.toLower().toStdString() : title;
 }
 
-// A path's last part, and the folder before it (empty for a bare name), as bytes.
-std::string FileNameOf(const std::string& path) {
-  return path.substr(path.rfind('/') + 1);
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 // The bitmap title a design is offered: its own in lower case; for one opened from the command
 // line, which has a file but no title yet, the file's; File1 for one never named.
 std::string DesignsBitmapTitle(const DesignStore& s) {
   std::string title = BitmapTitle(s.DesignTitle);
   if (title == kUntitled && s.SavePath != kUntitled && !s.SavePath.empty()) {
-    title = BitmapTitle(FileNameOf(s.SavePath));
+    title = BitmapTitle(OwnName(s.SavePath));
   }
   return title == kUntitled ? "File1" : title;
 }
@@ -68,7 +58,7 @@ void SaveBitMapClick(App& app) {
     // Later exports offer the file chosen last rather than a bare ".bmp", while it is a picture
     // of this design; for another design, its own name in the same folder and of the same kind,
     // so that the picture of the one before is not replaced unawares.
-    const std::string lastName = FileNameOf(s.BitmapPath);
+    const std::string lastName = OwnName(s.BitmapPath);
     if (s.BitmapPathIsThisDesigns) {
       bitmapTitle = BitmapTitle(lastName);
     } else {
@@ -76,7 +66,7 @@ void SaveBitMapClick(App& app) {
       const std::size_t dot = lastName.rfind('.');
       const std::string kind =
           dot == std::string::npos || dot + 1 == lastName.size() ? "bmp" : lastName.substr(dot + 1);
-      s.BitmapPath = FolderOf(s.BitmapPath) + bitmapTitle + "." + kind;
+      s.BitmapPath = FolderPart(s.BitmapPath) + bitmapTitle + "." + kind;
     }
   }
   Logical failure = kFalse;
