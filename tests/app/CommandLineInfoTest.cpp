@@ -84,6 +84,25 @@ TEST(CommandLineInfo, ADesignNamedLikeTheOptionOpensByItsPath) {
   EXPECT_TRUE(run.out.isEmpty()) << run.out.constData();
 }
 
+// Words given apart, as a shell passes a name with a space typed without quotes, are one design
+// name with a space between each two.
+TEST(CommandLineInfo, SeveralWordsAreOneDesignName) {
+  char program[] = "vortalis", first[] = "my", second[] = "rose", third[] = "garden.vtl";
+  std::vector<char*> argv = {program, first, second, third};
+  EXPECT_EQ(CommandLineText(static_cast<int>(argv.size()), argv.data()), "my rose garden.vtl");
+
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QFile design(folder.filePath("my rose garden.vtl"));
+  ASSERT_TRUE(design.open(QIODevice::WriteOnly));
+  design.write(QByteArray::fromStdString(kSampleText));
+  design.close();
+  // An unreadable design would stop at its error message and never close by itself.
+  const ProgramRun run = RunVortalis({"my", "rose", "garden"}, folder.path());
+  ASSERT_TRUE(run.finished) << "still running: the design did not open";
+  EXPECT_EQ(run.status, 0) << run.err.constData();
+}
+
 // An answer lost to a full disk, or to a standard output closed, is no success, for the
 // program and the render tool alike.
 TEST(CommandLineInfo, AnAnswerThatCannotBeWrittenIsNoSuccess) {

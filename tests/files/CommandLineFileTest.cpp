@@ -3,6 +3,9 @@
 // read, and the one a save at the end writes; no other file is touched.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -144,6 +147,50 @@ TEST_F(CommandLineFileTest, ASaveAsksBeforeReplacingWhatAnotherProgramSaved) {
   EXPECT_EQ(HeaderCount(rose), 4);
   EXPECT_EQ(services.messages.size(), 1u);
 }
+
+// Another program may rewrite the file where it is, to the same length: only the time of its last
+// change tells, to the second or within one, and that is enough to ask.
+class SameLengthRewrite : public CommandLineFileTest, public ::testing::WithParamInterface<long> {};
+
+TEST_P(SameLengthRewrite, IsAskedAboutToo) {
+  const long nanoseconds = GetParam();  // 0: a second later
+  {
+    const std::string rose = WriteDesign("rose.vtl", 2);
+    Start(rose);
+    Draw(1);
+    struct stat before {};
+    ASSERT_EQ(::stat(rose.c_str(), &before), 0);
+    {
+      // The same bytes but one, written over the old ones in the same file.
+      std::string text = Bytes(rose);
+      text[text.find('8')] = '9';
+      QFile file(QString::fromStdString(rose));
+      ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+      ASSERT_EQ(file.write(text.data(), static_cast<qint64>(text.size())),
+                static_cast<qint64>(text.size()));
+    }
+    timespec times[2] = {before.st_atim, before.st_mtim};
+    if (nanoseconds == 0) {
+      times[1].tv_sec += 1;
+    } else {
+      times[1].tv_nsec = (times[1].tv_nsec + nanoseconds) % 1000000000L;
+    }
+    ASSERT_EQ(::utimensat(AT_FDCWD, rose.c_str(), times, 0), 0);
+    struct stat after {};
+    ASSERT_EQ(::stat(rose.c_str(), &after), 0);
+    ASSERT_EQ(after.st_ino, before.st_ino);
+    ASSERT_EQ(after.st_size, before.st_size);
+    const std::string others = Bytes(rose);
+
+    services.messageAnswers = {MessageAnswer::Yes, MessageAnswer::No};
+    EXPECT_FALSE(app->Vtl.close()) << "Exit went on with its save refused";
+    ASSERT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(services.messages[1].text, kChangedElsewhereQuestion);
+    EXPECT_EQ(Bytes(rose), others) << "the other program's work is kept";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ChangeTimes, SameLengthRewrite, ::testing::Values(0L, 1000L));
 
 // The same file however it is named: opened by a relative name, saved through the dialog, which
 // gives the whole path.

@@ -136,6 +136,8 @@ TEST_F(DesignFileRead, EveryFailureClearsTheDesignAndSaysSoOnce) {
       {"a folder", dir.path().toStdString(), [](const std::string&) {}, "a folder, not a file"},
       {"a pipe with no writer", PathOf("pipe.vtl"), MakeFifo, "not a file"},
       {"a device without end", "/dev/zero", [](const std::string&) {}, "not a file"},
+      {"a file whose reading fails", "/proc/self/mem", [](const std::string&) {},
+       "Input/output error"},
       {"a file over the size limit", PathOf("huge.vtl"), MakeOversized,
        "larger than 64 MiB, too large for a design"},
   };
@@ -168,6 +170,27 @@ TEST_F(DesignFileRead, EveryFailureClearsTheDesignAndSaysSoOnce) {
     EXPECT_EQ(services.messages[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(services.messages[0].detail, c.path + ": " + c.reason);
   }
+}
+
+// Files of the system's own, which say they are empty and yet hold text: read to their end, and
+// still no further than the limit however long they go on.
+TEST(WholeFileRead, AFileLongerThanItsStatedSizeIsReadWholeUpToTheLimit) {
+  const std::string path = "/proc/self/maps";
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  ASSERT_TRUE(S_ISREG(info.st_mode));
+  ASSERT_EQ(info.st_size, 0) << "a file that says it is empty";
+
+  std::string text, reason;
+  ASSERT_TRUE(ReadWholeFile(path, text, reason)) << reason;
+  EXPECT_GT(text.size(), 100u);
+  EXPECT_EQ(text.back(), '\n') << "read to its end";
+  EXPECT_NE(text.find("[stack]"), std::string::npos);
+
+  text = "kept";
+  EXPECT_FALSE(ReadWholeFile(path, text, reason, 64));
+  EXPECT_NE(reason.find("too large"), std::string::npos) << reason;
+  EXPECT_EQ(text, "kept") << "nothing is handed back of a file refused";
 }
 
 }  // namespace

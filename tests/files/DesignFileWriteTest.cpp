@@ -204,3 +204,33 @@ TEST_F(DesignFileWrite, AWritableFileInAFolderClosedToTheUserIsSavedWhereItIs) {
 
 }  // namespace
 }  // namespace vortalis
+
+namespace vortalis {
+namespace {
+
+// A file the user may write but not read, in a folder closed to the user: there is no temporary
+// file to make beside it, and no old text to put back should a write in place fail, so it is left
+// as it is and the user is told why.
+TEST_F(DesignFileWrite, AFileThatCannotBeReadInAClosedFolderIsLeftAndTold) {
+  const QString folder = dir.filePath("closed");
+  const QString path = PutOldFile(folder);
+  ASSERT_TRUE(
+      QFile::setPermissions(path, QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+  ASSERT_TRUE(OpenToEveryone(folder, Writes::Refused));
+  store().SavePath = path.toStdString();
+  Logical failure = kFalse;
+
+  AsUnprivileged([&] { WriteDesignFile(*app, failure); });
+
+  EXPECT_EQ(failure, kTrue);
+  EXPECT_TRUE(store().Modified) << "nothing was saved";
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, kFileErrorText);
+  EXPECT_EQ(services.messages[0].detail, path.toStdString() + ": Permission denied");
+  ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+  EXPECT_EQ(Bytes(path), kOldFile.toStdString());
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"rose.vtl"});
+}
+
+}  // namespace
+}  // namespace vortalis

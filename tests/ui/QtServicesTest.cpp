@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -123,6 +125,31 @@ TEST_F(QtServicesTest, AYesNoBoxClosedWithoutAnAnswerSaysCancel) {
   }
 }
 
+// Each button of a real box gives its own answer: a Yes taken for a No would throw the design
+// away where the user asked to save it.
+TEST_F(QtServicesTest, EachButtonOfAQuestionGivesItsOwnAnswer) {
+  QtServices services;
+  const struct {
+    MessageButtons buttons;
+    QMessageBox::StandardButton pressed;
+    MessageAnswer expected;
+  } cases[] = {
+      {MessageButtons::YesNoCancel, QMessageBox::Yes, MessageAnswer::Yes},
+      {MessageButtons::YesNoCancel, QMessageBox::No, MessageAnswer::No},
+      {MessageButtons::YesNoCancel, QMessageBox::Cancel, MessageAnswer::Cancel},
+      {MessageButtons::YesNo, QMessageBox::Yes, MessageAnswer::Yes},
+      {MessageButtons::Ok, QMessageBox::Ok, MessageAnswer::Ok},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.pressed));
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+      ASSERT_NE(box->button(c.pressed), nullptr);
+      box->button(c.pressed)->click();
+    });
+    EXPECT_EQ(services.ShowMessage("Save?", "Vortalis: Exit", c.buttons), c.expected);
+  }
+}
+
 // A window minimised is still shown, and still modal: the caller waits on until it is hidden.
 TEST_F(QtServicesTest, AModalWindowIsWaitedForUntilItIsHiddenNotMinimised) {
   QtServices services;
@@ -199,6 +226,72 @@ TEST_F(QtServicesTest, ASaveDialogTakesANewName) {
   const FileDialogResult result = services.RunFileDialog(request);
   ASSERT_TRUE(result.accepted);
   EXPECT_EQ(result.fileName, dir.filePath("new.vtl").toStdString());
+}
+
+// A name typed without an extension in the bitmap dialog gets that of the filter the user chose
+// in the dialog, and the filter chosen is told back.
+struct FilterCase {
+  const char* name;
+  std::vector<int> picked;  // the filters chosen in the dialog's list, in turn
+  const char* typed;
+  const char* expectedFile;
+  int expectedIndex;
+};
+
+class BitmapDialogFilterTest : public QtServicesTest,
+                               public ::testing::WithParamInterface<FilterCase> {};
+
+TEST_P(BitmapDialogFilterTest, ANameTypedBareTakesTheChosenFiltersExtension) {
+  QtServices services;
+  FileDialogRequest request;
+  request.kind = FileDialogKind::Save;
+  request.title = "Save Design as .BMP";
+  request.filter = "Bitmap files (*.bmp)|*.bmp|PNG image (*.png)|*.png";
+  request.defaultExtension = ".BMP";
+  request.fileName = dir.filePath("file1.bmp").toStdString();
+  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(types, nullptr);
+    // As a user picks from the list with the keys.
+    for (const int index : GetParam().picked) {
+      types->setFocus();
+      while (types->currentIndex() != index) {
+        QTest::keyClick(types, index > types->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+      }
+    }
+    TypeAndEnter(dialog, dir.filePath(GetParam().typed));
+  });
+  const FileDialogResult result = services.RunFileDialog(request);
+  ASSERT_TRUE(result.accepted);
+  EXPECT_EQ(result.fileName, dir.filePath(GetParam().expectedFile).toStdString());
+  EXPECT_EQ(result.filterIndex, GetParam().expectedIndex);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, BitmapDialogFilterTest,
+    ::testing::Values(FilterCase{"Bitmap", {}, "rose", "rose.bmp", 0},
+                      FilterCase{"Png", {1}, "rose", "rose.png", 1},
+                      FilterCase{"PngThenBitmap", {1, 0}, "rose", "rose.bmp", 0},
+                      FilterCase{"PngTypedWithItsOwn", {1}, "rose.png", "rose.png", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The Open dialogs lead to the demo designs: the folders asked for are in the dialog's sidebar,
+// after the places it shows anyway.
+TEST_F(QtServicesTest, AnOpenDialogShowsThePlacesAskedForInItsSidebar) {
+  QtServices services;
+  QTemporaryDir examples;
+  ASSERT_TRUE(examples.isValid());
+  FileDialogRequest request = DesignDialog(FileDialogKind::Open, dir.filePath("*.vtl"));
+  request.places = {examples.path().toStdString()};
+  QList<QUrl> sidebar;
+  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    sidebar = dialog->sidebarUrls();
+    dialog->reject();
+  });
+  EXPECT_FALSE(services.RunFileDialog(request).accepted);
+  ASSERT_FALSE(sidebar.isEmpty());
+  EXPECT_EQ(sidebar.back(), QUrl::fromLocalFile(examples.path()));
+  EXPECT_GT(sidebar.size(), 1) << "the dialog's own places are kept";
 }
 
 // A run of its own, as the program's would be: this test program started again on the child
