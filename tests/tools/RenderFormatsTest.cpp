@@ -1,8 +1,11 @@
 // Each output format of vortalis-render from one small design with a piece.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <QXmlStreamReader>
 #include <map>
+#include <vector>
 
 #include "tests/support/AppFixture.h"
 #include "tests/tools/ToolRun.h"
@@ -87,13 +90,42 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RasterOutputTest,
                            return name;
                          });
 
-TEST_F(RenderFormatsTest, PngAndBmpHoldTheSamePixels) {
-  ASSERT_EQ(Render(Output("a.png"), {"--size", "257"}).status, 0);
-  ASSERT_EQ(Render(Output("a.bmp"), {"--size", "257"}).status, 0);
+// The image data of a PNG file: its IDAT chunks' bodies joined.
+QByteArray ImageData(const QByteArray& file) {
+  QByteArray data;
+  for (qsizetype at = 8; at + 12 <= file.size();) {
+    const auto byte = [&](qsizetype i) { return static_cast<std::uint32_t>(file[at + i] & 0xFF); };
+    const qsizetype length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+    if (file.mid(at + 4, 4) == "IDAT") data += file.mid(at + 8, length);
+    at += 12 + length;
+  }
+  return data;
+}
+
+// Large pictures are packed a band of rows at a time, on several threads: the bands must join
+// into one sound stream, check sum included, at a size of one band and at sizes of several with
+// a short last one.
+class PngAndBmpTest : public RenderFormatsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PngAndBmpTest, HoldTheSamePixels) {
+  const QString side = QString::number(GetParam());
+  ASSERT_EQ(Render(Output("a.png"), {"--size", side}).status, 0);
+  ASSERT_EQ(Render(Output("a.bmp"), {"--size", side}).status, 0);
   const QImage png(Output("a.png")), bmp(Output("a.bmp"));
   ASSERT_FALSE(png.isNull());
   EXPECT_EQ(DifferingPixels(png, bmp), 0);
+
+  // zlib's own inflate, which checks the stream's check sum, gives the rows whole.
+  const QByteArray packed = ImageData(ReadBytes(Output("a.png")));
+  uLongf size = static_cast<uLongf>(GetParam()) * (1 + 3 * GetParam());
+  std::vector<Bytef> rows(size + 1);
+  ASSERT_EQ(uncompress(rows.data(), &size, reinterpret_cast<const Bytef*>(packed.constData()),
+                       static_cast<uLong>(packed.size())),
+            Z_OK);
+  EXPECT_EQ(size, static_cast<uLongf>(GetParam()) * (1 + 3 * GetParam()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PngAndBmpTest, ::testing::Values(257, 1000, 2500));
 
 // Every stroke once, in its colour's group: lines as steps of the paths, dots as steps of no
 // length.
