@@ -33,7 +33,8 @@ class StrokeRuns {
   virtual std::uint64_t Strokes() const = 0;
   // The strokes cut into `runs` consecutive runs of about as many strokes each: works out run
   // `run` and hands its strokes to `sink`. Different runs may be worked out at the same time on
-  // different threads.
+  // different threads. The cuts nest: run r of n holds the strokes of runs r * k to r * k + k - 1
+  // of n * k, so a drawing may take some of its strokes in large runs and the rest in small ones.
   virtual void WorkOut(int run, int runs, StrokeSink& sink) const = 0;
 
  protected:

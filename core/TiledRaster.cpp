@@ -19,6 +19,14 @@ constexpr std::size_t kFirstStretchesPerStroke = 8;
 constexpr int kChunks = 64;
 // Below this many strokes sorting them into tiles costs more than it saves.
 constexpr std::size_t kFewStrokes = 1024;
+// On one core, tiles pay only where long lines cross a picture far larger than the cache: drawn
+// whole, such a line reaches a new cache line at nearly every pixel. Short ones keep near the
+// lines just drawn, and sorting them into tiles costs more than it saves. Pictures of more than
+// kLargestAlone bytes whose lines are on average at least 1/kLongStroke of the picture's side
+// long are drawn in tiles (measured: lines of a half and a quarter of the side drawn two to
+// three times as fast, lines of a twentieth a tenth slower).
+constexpr std::size_t kLargestAlone = std::size_t{32} << 20;
+constexpr double kLongStroke = 8;
 // Tiles of at most 256 by 256 pixels (256 KB) stay in a core's own cache while they are drawn.
 constexpr int kLargestSide = 256, kSmallestSide = 32;
 constexpr double kSmallestPicture = 256.0 * 256.0;
@@ -393,6 +401,10 @@ void TiledRaster::OrderTiles() {
 void TiledRaster::Draw(const StrokeRuns& runs, float scaleX, float scaleY) {
   if (tiles_ == 0) return;
   const std::uint64_t strokes = runs.Strokes();
+  if (pool_.Threads() == 1 && strokes >= kFewStrokes && tiles_ > 1) {
+    DrawRunsAlone(runs, scaleX, scaleY);
+    return;
+  }
   if (strokes < kFewStrokes || pool_.Threads() == 1 || (tiles_ == 1 && sheets_ == 0)) {
     struct OneByOne : StrokeSink {
       const TiledRaster& raster;
@@ -512,61 +524,112 @@ void TiledRaster::LaySheets(int top, int bottom) {
 }
 
 void TiledRaster::DrawRunsInTiles(const StrokeRuns& runs, float scaleX, float scaleY) {
-  const std::uint64_t strokes = runs.Strokes();
-  const int rounds = static_cast<int>((strokes + kRunRound - 1) / kRunRound);
-  const int runsInAll = rounds * kChunks;
+  const int rounds = static_cast<int>((runs.Strokes() + kRunRound - 1) / kRunRound);
   for (int round = 0; round < rounds; ++round) {
-    pool_.Run(kChunks, [&](int c) {
-      Chunk& chunk = chunks_[c];
-      chunk.ready.clear();
-      chunk.binned.clear();
-      std::fill(chunk.tileEnd.begin(), chunk.tileEnd.end(), 0u);
-      struct Sorting : StrokeSink {
-        const TiledRaster& raster;
-        Chunk& chunk;
-        float scaleX, scaleY;
-        Sorting(const TiledRaster& r, Chunk& c, float x, float y)
-            : raster(r), chunk(c), scaleX(x), scaleY(y) {}
-        void Take(std::span<const Stroke> batch) override {
-          for (const Stroke& s : batch) {
-            const std::uint64_t stroke = std::uint64_t{chunk.ready.size()} << kStrokeShift;
-            chunk.ready.push_back(raster.Prepare(s, scaleX, scaleY));
-            raster.ForEachStretch(chunk.ready.back(), [&](int tile, std::int64_t from, int count) {
-              chunk.binned.push_back(Binned{static_cast<std::uint32_t>(tile),
-                                            stroke | (std::uint64_t(count) << kCountShift) |
-                                                static_cast<std::uint64_t>(from)});
-              ++chunk.tileEnd[tile];
-            });
-          }
-        }
-      } sorting(*this, chunk, scaleX, scaleY);
-      runs.WorkOut(round * kChunks + c, runsInAll, sorting);
-      // Tile after tile, each in stroke order: the counts become each tile's next place.
-      std::uint32_t place = 0;
-      for (std::uint32_t& next : chunk.tileEnd) {
-        const std::uint32_t here = next;
-        next = place;
-        place += here;
-      }
-      if (chunk.sorted.size() < place) chunk.sorted.resize(place);
-      for (const Binned& b : chunk.binned) chunk.sorted[chunk.tileEnd[b.tile]++] = b.stretch;
-    });
-    for (int tile = 0; tile < tiles_; ++tile) {
-      std::uint32_t load = 0;
-      for (const Chunk& chunk : chunks_) {
-        load += chunk.tileEnd[tile] - (tile == 0 ? 0 : chunk.tileEnd[tile - 1]);
-      }
-      load_[tile] = load;
-    }
-    OrderTiles();
-    pool_.Run(tiles_, [&](int task) {
-      const int tile = static_cast<int>(order_[task]);
-      for (const Chunk& chunk : chunks_) {
-        DrawStretches(tile, chunk.sorted.data(), tile == 0 ? 0 : chunk.tileEnd[tile - 1],
-                      chunk.tileEnd[tile], chunk.ready.data());
-      }
-    });
+    DrawRoundInTiles(runs, round, rounds * kChunks, scaleX, scaleY);
   }
+}
+
+void TiledRaster::DrawRunsAlone(const StrokeRuns& runs, float scaleX, float scaleY) {
+  const std::size_t pictureBytes =
+      static_cast<std::size_t>(target_.stride) * 4 * static_cast<std::size_t>(target_.height);
+  const int rounds = static_cast<int>((runs.Strokes() + kRunRound - 1) / kRunRound);
+  // The first round is drawn one by one, its lines measured in pixels along their major axis.
+  // Run r of `rounds` runs holds the same strokes as runs r * kChunks.. of rounds * kChunks.
+  struct Measuring : StrokeSink {
+    const TiledRaster& raster;
+    float scaleX, scaleY, longest;
+    double steps = 0;
+    std::uint64_t strokes = 0;
+    Measuring(const TiledRaster& r, float x, float y)
+        : raster(r),
+          scaleX(x),
+          scaleY(y),
+          longest(static_cast<float>(std::max(r.target_.width, r.target_.height))) {}
+    void Take(std::span<const Stroke> batch) override {
+      raster.DrawOneByOne(batch, scaleX, scaleY);
+      for (const Stroke& s : batch) {
+        if (s.dot) continue;
+        const float along =
+            std::max(std::fabs((s.x2 - s.x1) * scaleX), std::fabs((s.y2 - s.y1) * scaleY));
+        steps += along < longest ? along : longest;  // a far end, or none at all, counts as across
+      }
+      strokes += batch.size();
+    }
+  } measuring(*this, scaleX, scaleY);
+  runs.WorkOut(0, rounds, measuring);
+  const bool tiled =
+      pictureBytes > kLargestAlone &&
+      measuring.steps * kLongStroke >= static_cast<double>(measuring.longest) * measuring.strokes;
+  struct OneByOne : StrokeSink {
+    const TiledRaster& raster;
+    float scaleX, scaleY;
+    OneByOne(const TiledRaster& r, float x, float y) : raster(r), scaleX(x), scaleY(y) {}
+    void Take(std::span<const Stroke> batch) override {
+      raster.DrawOneByOne(batch, scaleX, scaleY);
+    }
+  } oneByOne(*this, scaleX, scaleY);
+  for (int round = 1; round < rounds; ++round) {
+    if (tiled) {
+      DrawRoundInTiles(runs, round, rounds * kChunks, scaleX, scaleY);
+    } else {
+      runs.WorkOut(round, rounds, oneByOne);
+    }
+  }
+}
+
+void TiledRaster::DrawRoundInTiles(const StrokeRuns& runs, int round, int runsInAll, float scaleX,
+                                   float scaleY) {
+  pool_.Run(kChunks, [&](int c) {
+    Chunk& chunk = chunks_[c];
+    chunk.ready.clear();
+    chunk.binned.clear();
+    std::fill(chunk.tileEnd.begin(), chunk.tileEnd.end(), 0u);
+    struct Sorting : StrokeSink {
+      const TiledRaster& raster;
+      Chunk& chunk;
+      float scaleX, scaleY;
+      Sorting(const TiledRaster& r, Chunk& c, float x, float y)
+          : raster(r), chunk(c), scaleX(x), scaleY(y) {}
+      void Take(std::span<const Stroke> batch) override {
+        for (const Stroke& s : batch) {
+          const std::uint64_t stroke = std::uint64_t{chunk.ready.size()} << kStrokeShift;
+          chunk.ready.push_back(raster.Prepare(s, scaleX, scaleY));
+          raster.ForEachStretch(chunk.ready.back(), [&](int tile, std::int64_t from, int count) {
+            chunk.binned.push_back(Binned{
+                static_cast<std::uint32_t>(tile),
+                stroke | (std::uint64_t(count) << kCountShift) | static_cast<std::uint64_t>(from)});
+            ++chunk.tileEnd[tile];
+          });
+        }
+      }
+    } sorting(*this, chunk, scaleX, scaleY);
+    runs.WorkOut(round * kChunks + c, runsInAll, sorting);
+    // Tile after tile, each in stroke order: the counts become each tile's next place.
+    std::uint32_t place = 0;
+    for (std::uint32_t& next : chunk.tileEnd) {
+      const std::uint32_t here = next;
+      next = place;
+      place += here;
+    }
+    if (chunk.sorted.size() < place) chunk.sorted.resize(place);
+    for (const Binned& b : chunk.binned) chunk.sorted[chunk.tileEnd[b.tile]++] = b.stretch;
+  });
+  for (int tile = 0; tile < tiles_; ++tile) {
+    std::uint32_t load = 0;
+    for (const Chunk& chunk : chunks_) {
+      load += chunk.tileEnd[tile] - (tile == 0 ? 0 : chunk.tileEnd[tile - 1]);
+    }
+    load_[tile] = load;
+  }
+  OrderTiles();
+  pool_.Run(tiles_, [&](int task) {
+    const int tile = static_cast<int>(order_[task]);
+    for (const Chunk& chunk : chunks_) {
+      DrawStretches(tile, chunk.sorted.data(), tile == 0 ? 0 : chunk.tileEnd[tile - 1],
+                    chunk.tileEnd[tile], chunk.ready.data());
+    }
+  });
 }
 
 void TiledRaster::Fill(std::uint32_t pixel) {

@@ -81,6 +81,12 @@ class TiledRaster {
   // Strokes handed over in runs: drawn in tiles, each run sorted into the tiles on the thread
   // that works it out; or drawn on sheets.
   void DrawRunsInTiles(const StrokeRuns& runs, float scaleX, float scaleY);
+  // One round: runs round * kChunks .. of runsInAll, each sorted into the tiles, then the tiles.
+  void DrawRoundInTiles(const StrokeRuns& runs, int round, int runsInAll, float scaleX,
+                        float scaleY);
+  // On the caller's thread alone: the first round one by one, the others too unless its lines
+  // were long enough for tiles to pay.
+  void DrawRunsAlone(const StrokeRuns& runs, float scaleX, float scaleY);
   void DrawRunsOnSheets(const StrokeRuns& runs, float scaleX, float scaleY);
   // Lays the sheets on rows top..bottom-1 of the picture, the last sheet uppermost, and clears
   // them.

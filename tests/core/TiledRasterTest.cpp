@@ -198,6 +198,33 @@ INSTANTIATE_TEST_SUITE_P(
                       RunsCase{1040, 257, 16, true}, RunsCase{1200, 1100, 4, false},
                       RunsCase{2100, 600, 16, false}, RunsCase{1100, 1300, 2, false}));
 
+// On one thread a picture far larger than the cache takes long lines in tiles, after a first
+// round drawn one by one that shows how long they are; the rounds after it, in tiles, must still
+// follow it in order. Short lines keep to the walk. Either way the picture is the walk's.
+TEST(TiledRaster, OnOneThreadARoundOneByOneThenTilesDrawWhatTheWalkDraws) {
+  constexpr int kSide = 3000;
+  WorkerPool pool(1);
+  PixelImage drawn(kSide, kSide);
+  TiledRaster raster(pool);
+  raster.SetTarget(drawn.Buffer());
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> place(-100, kSide + 100), turn(0, 6.283186f);
+  for (const float length : {700.0f, 20.0f}) {
+    SCOPED_TRACE(length);
+    std::vector<Stroke> strokes;
+    for (int i = 0; i < 140000; ++i) {
+      const float x = place(random), y = place(random), a = turn(random);
+      strokes.push_back({false, x, y, x + length * std::cos(a), y + length * std::sin(a),
+                         static_cast<Color>(0x010203u * static_cast<unsigned>(i + 1) & 0xFFFFFFu)});
+    }
+    const std::vector<Stroke> tricky = TrickyStrokes(kSide, kSide, raster.TileSide());
+    strokes.insert(strokes.end(), tricky.begin(), tricky.end());
+    raster.Fill(ToPixel(kBackground));
+    raster.Draw(ListedRuns(strokes), 1.0f, 1.0f);
+    EXPECT_EQ(DifferingPixels(drawn, Walked(strokes, kSide, kSide)), 0);
+  }
+}
+
 TEST(TiledRaster, DrawsHandfulsAndEmptyPicturesToo) {
   WorkerPool pool(4);
   // Few strokes are drawn one by one; a picture without pixels takes none.
