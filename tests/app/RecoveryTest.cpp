@@ -214,30 +214,35 @@ TEST_F(RecoveryTest, AfterACrashYesBringsTheDesignBackAsUnsaved) {
   EXPECT_EQ(FirstDifference(*drawn, *DesignKeptIn(app->recovery.file.Path())), "");
 }
 
-// Points undone are kept too: after the crash Redo brings them back as it would have before.
+// Points undone are kept too: after the crash Redo brings them back as it would have before,
+// whether some of the points were undone or every one of them.
 TEST_F(RecoveryTest, AfterACrashThePointsUndoneCanStillBeRedone) {
-  Start();
-  DrawFivePoints();
-  Click(app->Status.UndoIt);
-  Click(app->Status.UndoIt);
-  ASSERT_EQ(store().CurrentPoint, 3);
-  const auto drawn = NewStore();
-  *drawn = store();
-  const QImage shown = app->Vtl.Picture();
-  Crash();
-  services.messageAnswers = {MessageAnswer::Yes};
-  Start();
-  ASSERT_EQ(RecoveryQuestions(services), 1);
-  EXPECT_EQ(store().CurrentPoint, 3);
-  EXPECT_EQ(store().HighestPoint, 5);
-  EXPECT_TRUE(app->Vtl.Picture() == shown);
-  const int beeps = services.beeps;
-  Click(app->Status.RedoAll);
-  EXPECT_EQ(services.beeps, beeps);
-  EXPECT_EQ(store().CurrentPoint, 5);
-  for (int point = 1; point <= 5; ++point) {  // to the seven digits of the file
-    EXPECT_FLOAT_EQ(store().PointX[0][point], drawn->PointX[0][point]) << point;
-    EXPECT_FLOAT_EQ(store().PointY[0][point], drawn->PointY[0][point]) << point;
+  for (const int undone : {2, 5}) {
+    SCOPED_TRACE(std::to_string(undone) + " points undone");
+    Start();
+    DrawFivePoints();
+    for (int i = 0; i < undone; ++i) Click(app->Status.UndoIt);
+    ASSERT_EQ(store().CurrentPoint, 5 - undone);
+    const auto drawn = NewStore();
+    *drawn = store();
+    const QImage shown = app->Vtl.Picture();
+    Crash();
+    services.messageAnswers = {MessageAnswer::Yes};
+    Start();
+    ASSERT_EQ(RecoveryQuestions(services), 1);
+    EXPECT_EQ(store().CurrentPoint, 5 - undone);
+    EXPECT_EQ(store().HighestPoint, 5);
+    EXPECT_TRUE(app->Vtl.Picture() == shown);
+    const int beeps = services.beeps;
+    Click(app->Status.RedoAll);
+    EXPECT_EQ(services.beeps, beeps);
+    EXPECT_EQ(store().CurrentPoint, 5);
+    for (int point = 1; point <= 5; ++point) {  // to the seven digits of the file
+      EXPECT_FLOAT_EQ(store().PointX[0][point], drawn->PointX[0][point]) << point;
+      EXPECT_FLOAT_EQ(store().PointY[0][point], drawn->PointY[0][point]) << point;
+    }
+    RemoveRecovery(*app);  // the next round starts with nothing to recover
+    Crash();
   }
 }
 

@@ -2,9 +2,11 @@
 #include <QDir>
 #include <functional>
 
+#include "core/format/DesignText.h"
 #include "document/Canvas.h"
 #include "files/Recovery.h"
 #include "tests/composite/CompositeFixture.h"
+#include "tests/support/DesignSamples.h"
 
 namespace vortalis {
 namespace {
@@ -75,6 +77,39 @@ INSTANTIATE_TEST_SUITE_P(Texts, RedoWithoutANumber,
                                            UnreadableSize{"NumberAndMore", "1.5x"},
                                            UnreadableSize{"TooLargeForAFloat", "1e39"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A size typed with more digits than a file keeps is drawn as the saved design will be reopened,
+// whether the piece is loaded with it or given it by Redo.
+TEST_F(CompositeCommandsTest, ATypedSizeIsTheSizeTheSavedDesignReopensWith) {
+  const std::string path = WriteFixture("four.vtl", FourDots());
+  const auto reopenedSize = [this] {
+    auto reopened = NewStore();
+    EXPECT_TRUE(ReadDesignText(WriteDesignText(store()), *reopened).ok);
+    return reopened->LayerScale[1];
+  };
+  OpenComposite();
+  TypeSize("0.33333333");
+  LoadFile(path);
+  EXPECT_EQ(store().LayerScale[1], reopenedSize()) << "loaded with the size";
+  TypeSize("0.44444444");
+  Click(app->Compost.RedoComp);
+  EXPECT_EQ(store().LayerScale[1], reopenedSize()) << "given the size by Redo";
+  EXPECT_NE(store().LayerScale[1], 0.44444444f);  // the typed digits do not survive a file
+}
+
+// The last layer of the tables holds a piece like any other: Redo resizes it, Cancel removes it.
+TEST_F(CompositeCommandsTest, APieceOnTheLastLayerIsResizedAndRemovedLikeAnyOther) {
+  FillDesign(kMaxLayer);
+  for (int layer = 1; layer <= kMaxLayer; ++layer) FillLayer(layer, 1, 0, layer);
+  store().CommittedLayers = kMaxLayer;
+  OpenComposite();
+  TypeSize("2");
+  Click(app->Compost.RedoComp);
+  EXPECT_EQ(store().LayerScale[kMaxLayer], 2.0f);
+  Click(app->Compost.CancelComp);
+  EXPECT_EQ(store().LayerCount[kMaxLayer], 0);
+  EXPECT_EQ(store().LayerCount[kMaxLayer - 1], 1);
+}
 
 TEST_F(CompositeCommandsTest, RedoResizesAConfirmedPieceWithoutALoad) {
   InsertFourDots();

@@ -28,7 +28,21 @@ const std::string kTwoPoints = "-300  150  6  255  0 -1 \r\n 450 -75.5  6  65280
 const std::string kPieceHeader = " 1  0  2  .25  2 \r\n";
 const std::string kPiecePoints = " 0  0  4  16711680  0  0 \r\n 120.5 -60  4  16711680  0  0 \r\n";
 
+// A piece of 4096 points, as many as a layer holds.
+const std::string kFullPiece = [] {
+  std::string lines = " 1  0  2  .25  4096 \r\n";
+  for (int i = 0; i < kMaxPoint; ++i) lines += " 0  0  4  16711680  0  0 \r\n";
+  return lines;
+}();
+
 const DamagedFile kFiles[] = {
+    {"Anchor4096", kHeader + kTwoPoints + " 1  0  4096  .25  2 \r\n" + kPiecePoints, Outcome::Read,
+     Outcome::Read},
+    {"PieceOf4096Points", kHeader + kTwoPoints + kFullPiece, Outcome::Read, Outcome::Read},
+    {"MisfitFollowedByAnEmptyField",
+     kHeader + kTwoPoints + kPieceHeader + kPiecePoints + " 2  0  99999,, 1 \r\n" +
+         " 0  0  4  255  0  0 \r\n",
+     Outcome::Told, Outcome::Told},
     {"Sound", kHeader + kTwoPoints + kPieceHeader + kPiecePoints, Outcome::Read, Outcome::Read},
     {"CommasAndSplitLines", "2,0\n-300\n150,6,255\n0\n-1\n450,-7.55E1 6 65280 0 -1", Outcome::Read,
      Outcome::Read},

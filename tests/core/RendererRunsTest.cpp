@@ -116,6 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
     Designs, RendererRuns,
     ::testing::Values(RunsCase{"PointsAndPieces", PointsAndPieces, kStrokeBudget},
                       RunsCase{"OverBudget", PointsAndPieces, 20'001},
+                      RunsCase{"OverBudgetInsideAnUnmirroredPoint",
+                               [](DesignStore& s) {
+                                 PointsAndPieces(s);
+                                 for (int i = 1; i <= 300; ++i) s.Bilateral[0][i] = kFalse;
+                               },
+                               20'001},
                       RunsCase{"ChainedPieces", [](DesignStore& s) { PutChainedPieces(s, 2); },
                                3'000'000}),
     [](const testing::TestParamInfo<RunsCase>& info) { return std::string(info.param.name); });

@@ -382,5 +382,36 @@ TEST_F(RendererTest, PreviewDrawsNoPieces) {
   EXPECT_TRUE(surface.strokes.empty());
 }
 
+// The last row of the tables is a point like any other.
+TEST_F(RendererTest, TheLastPointOfAFullLayerIsDrawn) {
+  SetPoint(0, kMaxPoint - 1, 100, 0, 2, kFalse, kRed);
+  SetPoint(0, kMaxPoint, 200, 0, 3, kFalse, kBlue);
+  EXPECT_EQ(renderer.DrawDesignPoint(kMaxPoint, DrawMode::Final), DrawResult::Drawn);
+  EXPECT_EQ(failures, 0);
+  ASSERT_EQ(surface.strokes.size(), 3u);
+  for (const RecordedStroke& s : surface.strokes) EXPECT_EQ(s.color, kBlue);
+}
+
+// A part count below zero, as only a damaged file holds, draws no copy of the point; unlike one
+// of 0 parts it is no failure, and the points around it are drawn.
+TEST_F(RendererTest, ANegativePartCountDrawsNoCopyAndIsNoFailure) {
+  for (const StrokeDelivery delivery : {StrokeDelivery::OneByOne, StrokeDelivery::Gathered}) {
+    SCOPED_TRACE(delivery == StrokeDelivery::Gathered ? "gathered" : "one by one");
+    SetPoint(0, 1, 100, 0, 2, kFalse, kRed);
+    SetPoint(0, 2, 200, 0, -3, kTrue, kGreen);
+    SetPoint(0, 3, 300, 0, 1, kFalse, kBlue);
+    surface.strokes.clear();
+    failures = 0;
+    renderer.SetStrokeDelivery(delivery);
+    renderer.DrawDesign(DrawMode::Final);
+
+    EXPECT_EQ(failures, 0);
+    ASSERT_EQ(surface.strokes.size(), 3u);
+    EXPECT_EQ(surface.strokes[0].color, kRed);
+    EXPECT_EQ(surface.strokes[1].color, kRed);
+    EXPECT_EQ(surface.strokes[2].color, kBlue);
+  }
+}
+
 }  // namespace
 }  // namespace vortalis

@@ -175,6 +175,9 @@ TEST(StrokePlan, ASinglePointCountsItsCopiesAndThePiecesAtEach) {
   // Points outside the tables are refused by the renderer and count nothing.
   EXPECT_EQ(PlanDesignPoints(*s, 0, 0).strokes, 0u);
   EXPECT_EQ(PlanDesignPoints(*s, kMaxPoint + 1, kMaxPoint + 1).strokes, 0u);
+  // The last row of the tables is a point like any other.
+  Point(*s, 0, kMaxPoint, 5, kTrue);
+  EXPECT_EQ(PlanDesignPoints(*s, kMaxPoint, kMaxPoint).strokes, 10u);
 }
 
 TEST(StrokePlan, CountsBeyondAnyBudgetSaturateInsteadOfWrapping) {
@@ -192,6 +195,23 @@ TEST(StrokePlan, CountsBeyondAnyBudgetSaturateInsteadOfWrapping) {
   EXPECT_LT(plan.deepestLevel, 5);
   const StrokePlan usual = PlanDesign(*s);
   EXPECT_EQ(usual.deepestLevel, 0);  // layer 0 alone asks for 268 million strokes
+}
+
+// A design that takes exactly the budget is drawn whole, and nothing is said to be left out.
+TEST(StrokePlan, ADesignOfExactlyTheBudgetFitsWhole) {
+  auto s = std::make_unique<DesignStore>();
+  s->ResetLinkTables();
+  Piece(*s, 0, 3);
+  for (int i = 1; i <= 3; ++i) Point(*s, 0, i, 2, kTrue);  // 12 strokes, no pieces
+  const StrokePlan plan = PlanDesign(*s, 12);
+  EXPECT_FALSE(plan.LeavesOutLevels());
+  EXPECT_EQ(plan.strokes, 12u);
+  NoSurface surface;
+  Renderer renderer(*s, surface);
+  renderer.StartBudget(12, plan.deepestLevel);
+  renderer.DrawDesign(DrawMode::Final);
+  EXPECT_EQ(renderer.StrokesDrawn(), 12u);
+  EXPECT_FALSE(renderer.LeftSomethingOut());
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ std::vector<Stroke> TrickyStrokes(int width, int height, int side) {
   add(false, std::numeric_limits<float>::infinity(), 5, 10, 5);
   add(true, -1, 5, -1, 5);
   add(true, w, h, w, h);
+  add(true, w, h / 2, w, h / 2);
+  add(true, w / 2, h, w / 2, h);
   // And a crowd at random, some ends off the picture, some whole pixels, some dots.
   std::mt19937 random(15);
   std::uniform_real_distribution<float> xs(-0.3f * w, 1.3f * w), ys(-0.3f * h, 1.3f * h);
@@ -65,6 +67,9 @@ std::vector<Stroke> TrickyStrokes(int width, int height, int side) {
     }
     add(dot, x1, y1, dot ? x1 : x2, dot ? y1 : y2);
   }
+  // Last, so that nothing paints over them: far lines along the last column and the last row.
+  add(false, w - 0.5f, -1e30f, w - 0.5f, 1e30f);
+  add(false, -1e30f, h - 0.5f, 1e30f, h - 0.5f);
   return strokes;
 }
 
@@ -131,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(SizesAndThreads, TiledRasterTable,
                          ::testing::Values(TileCase{379, 379, 1}, TileCase{379, 379, 3},
                                            TileCase{379, 379, 8}, TileCase{700, 433, 2},
                                            TileCase{433, 700, 5}, TileCase{1024, 1024, 4},
-                                           TileCase{1040, 257, 16}));
+                                           TileCase{1040, 257, 16}, TileCase{289, 289, 1}));
 
 // Strokes of a list handed over in runs, as the renderer hands over what it gathered: run k of n
 // is the k-th n-th of the list, passed on in short batches.

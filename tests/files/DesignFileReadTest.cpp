@@ -120,6 +120,21 @@ void MakeOversized(const std::string& path) {
   ASSERT_TRUE(file.resize(static_cast<qint64>(kMaxDesignFileBytes) + 1));  // sparse: quick
 }
 
+// The limit is the largest file taken, not the first one refused: a design padded with NULs to
+// exactly that size is read.
+TEST_F(DesignFileRead, AFileOfExactlyTheSizeLimitIsRead) {
+  const std::string path = PutFile("limit.vtl", kSampleText);
+  {
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(static_cast<qint64>(kMaxDesignFileBytes)));  // sparse: quick
+  }
+  ReadFrom(path);
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(store().CurrentPoint, 2);
+  EXPECT_EQ(store().CommittedLayers, 1);
+}
+
 // The message's detail names the file and what is wrong with it, as a failed save's does.
 TEST_F(DesignFileRead, EveryFailureClearsTheDesignAndSaysSoOnce) {
   const struct {

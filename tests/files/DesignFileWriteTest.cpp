@@ -72,6 +72,24 @@ TEST_F(DesignFileWrite, SaveReplacesTheFileWithTheWholeDesign) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"rose.vtl"});
 }
 
+// A design saved under a new name gets the permissions any new file of the user's gets: read and
+// write for everyone, less the user's mask, a shared group's write included.
+TEST_F(DesignFileWrite, ANewFileTakesThePermissionsTheUsersMaskAllows) {
+  for (const mode_t mask : {022, 002, 077}) {
+    SCOPED_TRACE(mask);
+    const std::string path = dir.filePath("new-" + QString::number(mask) + ".vtl").toStdString();
+    store().SavePath = path;
+    const mode_t before = ::umask(mask);
+    Logical failure = kFalse;
+    WriteDesignFile(*app, failure);
+    ::umask(before);
+    ASSERT_EQ(failure, kFalse);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+  }
+}
+
 TEST_F(DesignFileWrite, FailedSaveLeavesTheOldFileAndTheDesignUnsaved) {
   const struct {
     const char* name;

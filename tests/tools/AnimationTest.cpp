@@ -35,7 +35,8 @@ TEST_F(AnimationTest, ApngPlaysTheFramesOfFramesAndHoldsTheLast) {
   const QStringList size{"--size", "150"};
   ASSERT_EQ(Render(dir.filePath("frames/f-%02d.png"), QStringList{"--frames"} + size).status, 0);
   const QString out = dir.filePath("replay.png");
-  const ToolRun run = Render(out, QStringList{"--animate", "--fps", "5", "--hold", "2.5"} + size);
+  // 2.3 s is 229.999... hundredths in a double: the delay must still be 230 of them.
+  const ToolRun run = Render(out, QStringList{"--animate", "--fps", "5", "--hold", "2.3"} + size);
   ASSERT_EQ(run.status, 0) << run.err.constData();
   EXPECT_TRUE(run.err.isEmpty()) << run.err.constData();
 
@@ -50,7 +51,7 @@ TEST_F(AnimationTest, ApngPlaysTheFramesOfFramesAndHoldsTheLast) {
     const ApngFrame& frame = apng.frames[n - 1];
     const QImage still(dir.filePath(QString("frames/f-%1.png").arg(n, 2, 10, QChar('0'))));
     EXPECT_EQ(DifferingPixels(frame.canvas, still), 0) << "frame " << n;
-    EXPECT_DOUBLE_EQ(frame.delaySeconds, n == points ? 2.5 : 0.2) << "frame " << n;
+    EXPECT_DOUBLE_EQ(frame.delaySeconds, n == points ? 2.3 : 0.2) << "frame " << n;
     area += static_cast<std::int64_t>(frame.width) * frame.height;
   }
   EXPECT_LT(area, static_cast<std::int64_t>(points) * 150 * 150 / 2)

@@ -104,6 +104,29 @@ INSTANTIATE_TEST_SUITE_P(DemosAndSample, PlotterFilesTest, ::testing::ValuesIn(C
                            return info.param.design + (info.param.pdf ? "Pdf" : "Svg");
                          });
 
+// A path that begins where the one before it ended goes on without a lift of the pen, in the SVG
+// as in the PDF: both lift it as often, pen by pen.
+TEST(PlotterFilesLifts, TheSvgLiftsThePenAsOftenAsThePdf) {
+  EnsureApplication();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const std::string& design : Designs()) {
+    if (design == "sample") continue;
+    SCOPED_TRACE(design);
+    const QString path = ExamplesFolder() + "/" + QString::fromStdString(design) + ".vtl";
+    const QString svg = dir.filePath("out.svg"), pdf = dir.filePath("out.pdf");
+    ASSERT_EQ(RunRender({path, svg}).status, 0);
+    ASSERT_EQ(RunRender({path, pdf}).status, 0);
+    const VectorDrawing fromSvg = ReadSvgDrawing(ReadBytes(svg));
+    const VectorDrawing fromPdf = ReadPdfDrawing(ReadBytes(pdf));
+    ASSERT_TRUE(fromSvg.ok && fromPdf.ok);
+    ASSERT_EQ(fromSvg.pens.size(), fromPdf.pens.size());
+    for (std::size_t pen = 0; pen < fromSvg.pens.size(); ++pen) {
+      EXPECT_EQ(fromSvg.pens[pen].moves, fromPdf.pens[pen].moves) << "pen " << pen + 1;
+    }
+  }
+}
+
 // Five points joined one to the next, in one colour, at six mirrored parts: twelve copies of a
 // chain of five lines, from the centre out.
 QByteArray FiveChainedPoints() {

@@ -13,6 +13,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/DesignSamples.h"
 #include "tests/tools/ToolRun.h"
+#include "tools/RenderOptions.h"
 
 namespace vortalis {
 namespace {
@@ -375,6 +376,30 @@ INSTANTIATE_TEST_SUITE_P(
         MisuseCase{"FormatWithDot", {"@", "DIR/picture", "--format=.png"}},
         MisuseCase{"FramesInAVectorFormat", {"@", "DIR/f-%d.png", "--frames", "--format", "svg"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The help's limits are the values taken: each end of each range is itself a value to run with.
+TEST(RenderCommandLine, EachLimitItselfIsTaken) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"a.png", "--size", "1"},
+      {"a.png", "--size", "16384"},
+      {"a.webp", "--animate", "--size", "16383"},
+      {"a.png", "--smooth", "--line-width", "0.1"},
+      {"a.png", "--smooth", "--line-width", "500"},
+      {"a.png", "--animate", "--fps", "1"},
+      {"a.png", "--animate", "--fps", "90"},
+      {"a.png", "--animate", "--hold", "0.02"},
+      {"a.png", "--animate", "--hold", "600"},
+      {"a.svg", "--page", "1", "--stroke-width", "0.01"},
+      {"a.pdf", "--page", "5000", "--stroke-width", "100"},
+  };
+  for (std::vector<std::string> args : cases) {
+    args.insert(args.begin(), "d.vtl");
+    std::string line;
+    for (const std::string& arg : args) line += arg + " ";
+    const ParseResult parsed = ParseRenderOptions(args);
+    EXPECT_EQ(parsed.outcome, ParseOutcome::Run) << line << parsed.problem;
+  }
+}
 
 TEST(RenderCommandLine, HelpAndVersionGoToStandardOutput) {
   EnsureApplication();

@@ -52,6 +52,8 @@ TEST_F(SavedPictureTest, SaveThenLoadShowsTheSamePictureAndTheToolDrawsIt) {
   ASSERT_EQ(run.status, 0) << run.err.constData();
   EXPECT_EQ(DifferingPixels(QImage(tool), QImage(QString::fromStdString(bmp))), 0)
       << "the tool's picture of the saved file against Save BMP";
+  EXPECT_EQ(QImage(tool).dotsPerMeterX(), QImage(QString::fromStdString(bmp)).dotsPerMeterX());
+  EXPECT_EQ(QImage(tool).dotsPerMeterY(), QImage(QString::fromStdString(bmp)).dotsPerMeterY());
 }
 
 }  // namespace

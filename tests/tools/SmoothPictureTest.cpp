@@ -73,7 +73,10 @@ TEST_F(SmoothPictureTest, LineWidthIsThePixelsAskedForOrOnePerWindowPixel) {
     int side;
     QStringList options;
     double width;
-  } cases[] = {{379, {}, 1}, {1516, {}, 4}, {600, {"--line-width", "6.5"}, 6.5}};
+  } cases[] = {{379, {}, 1},
+               {1516, {}, 4},
+               {600, {"--line-width", "6.5"}, 6.5},
+               {600, {"--line-width", "0.5"}, 0.5}};
   for (const auto& c : cases) {
     const QImage smooth = Render(
         design, "w.png", QStringList{"--size", QString::number(c.side), "--smooth"} + c.options);

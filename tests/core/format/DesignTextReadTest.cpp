@@ -43,6 +43,7 @@ ReadCase Fails(const char* name, std::string text, int line) {
 const std::string kNuls(8, '\0');
 const std::string kCtrlZ = "\x1A";
 const std::string kByteOrderMark = "\xEF\xBB\xBF";
+const std::string kOnePiecePoint = " 0  0  4  16711680  0  0 \r\n";
 
 const ReadCase kCases[] = {
     Reads("the written form", kSampleText, kSampleText, 1),
@@ -98,6 +99,12 @@ const ReadCase kCases[] = {
     Reads("all of it at once", kByteOrderMark + kSampleText + "\r\n" + kCtrlZ + kNuls, kSampleText,
           1),
     Reads("an empty design", " 0             255 \r\n", " 0             255 \r\n", 0),
+    Reads("layers given from the highest down",
+          kSampleDesignLines + " 2  0  1  .5  1 \r\n" + kOnePiecePoint + " 1  0  2  .25  1 \r\n" +
+              kOnePiecePoint,
+          kSampleDesignLines + " 1  0  2  .25  1 \r\n" + kOnePiecePoint + " 2  0  1  .5  1 \r\n" +
+              kOnePiecePoint,
+          2),
 
     Fails("an empty file", "", 1),
     Fails("letters in the header", "two 0\r\n", 1),
@@ -110,6 +117,8 @@ const ReadCase kCases[] = {
     Fails("the file ends inside a piece",
           kSampleDesignLines + " 1  0  2  .25  2 \r\n 0  0  4  16711680  0  0 \r\n", 5),
     Fails("letters in a point line", " 2  0 \r\n-300  abc  6  255  0 -1 \r\n", 2),
+    Fails("letters in a point line, lines ended by CR alone",
+          " 2  0 \r-300  150  6  255  0 -1 \r 450  abc  6 \r", 3),
     Fails("nan as a position", " 1  0 \r\n nan  150  6  255  0 -1 \r\n", 2),
     Fails("a position beyond a float", " 1  0 \r\n 1e39  150  6  255  0 -1 \r\n", 2),
     Fails("repeats beyond 16 bits", " 1  0 \r\n 1  150  40000  255  0 -1 \r\n", 2),
