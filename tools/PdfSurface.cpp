@@ -133,7 +133,6 @@ void PdfSurface::WriteContent() {
   text_ += " w 1 J 1 j\n/OC /L0 BDC ";
   PutColor(background_, "rg");
   text_ += " 0 0 5805 5805 re f EMC\n";
-  paths_.OrderPens();
   for (int pen = 0; pen < paths_.PenCount(); ++pen) WritePen(pen + 1, paths_.TakeDrawing(pen));
   Emit(true);
 }

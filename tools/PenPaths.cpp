@@ -2,8 +2,6 @@
 
 #include <bit>
 
-#include "core/WorkerPool.h"
-
 namespace vortalis {
 
 std::size_t PenPaths::EndHash::operator()(const EndKey& k) const {
@@ -14,10 +12,7 @@ std::size_t PenPaths::EndHash::operator()(const EndKey& k) const {
 
 std::uint32_t PenPaths::PenOf(Color color) {
   const auto [at, added] = penOfColor_.try_emplace(color, static_cast<std::uint32_t>(pens_.size()));
-  if (added) {
-    pens_.emplace_back();
-    pens_.back().color = color;
-  }
+  if (added) pens_.push_back(Pen{color, {}, {}, {}, {}});
   return at->second;
 }
 
@@ -96,9 +91,15 @@ void PenPaths::AddDot(float x, float y, Color color) {
   PutOpenEnd(key, end);
 }
 
-void PenPaths::Order(Pen& pen) {
+PenDrawing PenPaths::TakeDrawing(int index) {
+  // Nothing is added once the drawings are taken, so no chain can be continued any more.
+  youngEnds_ = {};
+  oldEnds_ = {};
+  Pen pen = std::move(pens_[index]);
+  pens_[index] = Pen{pen.color, {}, {}, {}, {}};
   // Chains first, the dots left alone after them, as paths the order can reverse.
   std::vector<PathEnds> ends;
+  std::vector<std::uint32_t> lonelyDots;
   ends.reserve(pen.chains.size() + pen.dots.size());
   for (const Chain& chain : pen.chains) {
     ends.push_back({pen.nodes[chain.head].point, pen.nodes[chain.tail].point});
@@ -106,35 +107,13 @@ void PenPaths::Order(Pen& pen) {
   for (std::uint32_t dot = 0; dot < pen.dots.size(); ++dot) {
     if (pen.dotInChain[dot]) continue;
     ends.push_back({pen.dots[dot], pen.dots[dot]});
-    pen.lonelyDots.push_back(dot);
+    lonelyDots.push_back(dot);
   }
-  pen.order = NearestEndOrder(ends, kHome);
-  pen.ordered = true;
-}
-
-void PenPaths::OrderPens() {
-  youngEnds_ = {};
-  oldEnds_ = {};
-  WorkerPool::Shared().Run(PenCount(), [this](int pen) {
-    if (!pens_[pen].ordered) Order(pens_[pen]);
-  });
-}
-
-PenDrawing PenPaths::TakeDrawing(int index) {
-  // Nothing is added once the drawings are taken, so no chain can be continued any more.
-  youngEnds_ = {};
-  oldEnds_ = {};
-  Pen pen = std::move(pens_[index]);
-  pens_[index] = Pen{};
-  pens_[index].color = pen.color;
-  if (!pen.ordered) Order(pen);
-  const std::vector<PathVisit>& order = pen.order;
-  const std::vector<std::uint32_t>& lonelyDots = pen.lonelyDots;
-  const std::size_t paths = order.size();
+  const std::vector<PathVisit> order = NearestEndOrder(ends, kHome);
 
   PenDrawing drawing{pen.color, {}, {}};
   drawing.points.reserve(pen.nodes.size() + pen.dots.size());
-  drawing.pathStarts.reserve(paths);
+  drawing.pathStarts.reserve(ends.size());
   std::vector<PenPoint> chain;
   for (const PathVisit& visit : order) {
     drawing.pathStarts.push_back(static_cast<std::uint32_t>(drawing.points.size()));

@@ -35,10 +35,6 @@ class PenPaths {
 
   int PenCount() const { return static_cast<int>(pens_.size()); }
   Color ColorOf(int pen) const { return pens_[pen].color; }
-  // Works out every pen's order of paths at once, on all cores, once nothing more is added: the
-  // orders of different pens do not depend on each other. Without it each drawing works out its
-  // own when it is taken.
-  void OrderPens();
   // The pens in the order their colours first appear; each one's drawing is made when asked for
   // and the strokes it was made from are let go.
   PenDrawing TakeDrawing(int pen);
@@ -57,10 +53,6 @@ class PenPaths {
     std::vector<Chain> chains;
     std::vector<PenPoint> dots;
     std::vector<bool> dotInChain;  // a line went on from the dot, which now starts its chain
-    // Once ordered: the paths' order, the chains first and then lonelyDots, the dots on their own.
-    bool ordered = false;
-    std::vector<PathVisit> order;
-    std::vector<std::uint32_t> lonelyDots;
   };
   struct EndKey {
     std::uint32_t x, y;
@@ -81,7 +73,6 @@ class PenPaths {
   // them), so this bounds the memory of a big design without losing the joins that matter.
   static constexpr std::size_t kOpenEnds = 1 << 17;
 
-  static void Order(Pen& pen);
   std::uint32_t PenOf(Color color);
   std::uint32_t ChainFromDot(Pen& pen, std::uint32_t dot);
   void Extend(Pen& pen, std::uint32_t chain, PenPoint point);

@@ -52,7 +52,6 @@ bool SvgSurface::Finish() {
   PutColor(text, background_);
   text += "\"/></g>\n";
   file_.Write(text);
-  paths_.OrderPens();
   for (int pen = 0; pen < paths_.PenCount(); ++pen) WritePen(pen + 1, paths_.TakeDrawing(pen));
   file_.Write("</svg>\n");
   return true;
