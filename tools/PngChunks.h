@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/PixelImage.h"
+#include "core/WorkerPool.h"
 #include "tools/Deflate.h"
 #include "tools/OutputFile.h"
 
@@ -26,7 +27,9 @@ inline void WritePngChunk(OutputFile& file, const char type[4], const std::strin
 void WritePngStart(OutputFile& file, int width, int height);
 
 // The rows of `rect`, each less the row above it (the Up filter), as image data compressed at
-// zlib's fastest level, handed to `sink` as it comes; false when compression failed.
-bool CompressRows(const PixelImage& image, const PixelRect& rect, const Deflate::Sink& sink);
+// zlib's fastest level, handed to `sink` as it comes; false when compression failed. Bands of
+// rows are packed on `pool`'s threads, a few at a time, and handed over in order.
+bool CompressRows(const PixelImage& image, const PixelRect& rect, const Deflate::Sink& sink,
+                  WorkerPool& pool = WorkerPool::Shared());
 
 }  // namespace vortalis

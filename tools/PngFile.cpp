@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/WorkerPool.h"
-
 #include "tools/PngChunks.h"
 #include "tools/RasterFiles.h"
 
@@ -107,12 +105,12 @@ void PackBand(const PixelImage& image, const PixelRect& rect, int top, int botto
 
 }  // namespace
 
-bool CompressRows(const PixelImage& image, const PixelRect& rect, const Deflate::Sink& sink) {
+bool CompressRows(const PixelImage& image, const PixelRect& rect, const Deflate::Sink& sink,
+                  WorkerPool& pool) {
   const std::size_t rowBytes = 1 + 3 * static_cast<std::size_t>(rect.width);
   const int rowsPerBand =
       static_cast<int>(std::max<std::size_t>(1, kBandBytes / std::max<std::size_t>(rowBytes, 1)));
   const int bands = std::max(1, (rect.height + rowsPerBand - 1) / rowsPerBand);
-  WorkerPool& pool = WorkerPool::Shared();
   // Bands go out in order, a pool's worth at a time, so that no more than that is held packed.
   const int atOnce = bands == 1 ? 1 : 2 * pool.Threads();
   std::vector<PackedBand> packed(static_cast<std::size_t>(std::min(bands, atOnce)));
