@@ -398,6 +398,13 @@ void TiledRaster::OrderTiles() {
   });
 }
 
+struct TiledRaster::OneByOneSink : StrokeSink {
+  const TiledRaster& raster;
+  float scaleX, scaleY;
+  OneByOneSink(const TiledRaster& r, float x, float y) : raster(r), scaleX(x), scaleY(y) {}
+  void Take(std::span<const Stroke> batch) override { raster.DrawOneByOne(batch, scaleX, scaleY); }
+};
+
 void TiledRaster::Draw(const StrokeRuns& runs, float scaleX, float scaleY) {
   if (tiles_ == 0) return;
   const std::uint64_t strokes = runs.Strokes();
@@ -406,14 +413,7 @@ void TiledRaster::Draw(const StrokeRuns& runs, float scaleX, float scaleY) {
     return;
   }
   if (strokes < kFewStrokes || pool_.Threads() == 1 || (tiles_ == 1 && sheets_ == 0)) {
-    struct OneByOne : StrokeSink {
-      const TiledRaster& raster;
-      float scaleX, scaleY;
-      OneByOne(const TiledRaster& r, float x, float y) : raster(r), scaleX(x), scaleY(y) {}
-      void Take(std::span<const Stroke> batch) override {
-        raster.DrawOneByOne(batch, scaleX, scaleY);
-      }
-    } oneByOne(*this, scaleX, scaleY);
+    OneByOneSink oneByOne(*this, scaleX, scaleY);
     runs.WorkOut(0, 1, oneByOne);
     return;
   }
@@ -561,14 +561,7 @@ void TiledRaster::DrawRunsAlone(const StrokeRuns& runs, float scaleX, float scal
   const bool tiled =
       pictureBytes > kLargestAlone &&
       measuring.steps * kLongStroke >= static_cast<double>(measuring.longest) * measuring.strokes;
-  struct OneByOne : StrokeSink {
-    const TiledRaster& raster;
-    float scaleX, scaleY;
-    OneByOne(const TiledRaster& r, float x, float y) : raster(r), scaleX(x), scaleY(y) {}
-    void Take(std::span<const Stroke> batch) override {
-      raster.DrawOneByOne(batch, scaleX, scaleY);
-    }
-  } oneByOne(*this, scaleX, scaleY);
+  OneByOneSink oneByOne(*this, scaleX, scaleY);
   for (int round = 1; round < rounds; ++round) {
     if (tiled) {
       DrawRoundInTiles(runs, round, rounds * kChunks, scaleX, scaleY);

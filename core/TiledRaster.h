@@ -71,6 +71,8 @@ class TiledRaster {
   template <typename Visit>
   void ForEachStretch(const Ready& ready, Visit visit) const;
   void DrawOneByOne(std::span<const Stroke> strokes, float scaleX, float scaleY) const;
+  // Strokes handed over in runs, drawn one after another as they come.
+  struct OneByOneSink;
   void DrawRound(std::span<const Stroke> strokes, float scaleX, float scaleY);
   void DrawTile(int tile, std::uint32_t first, std::uint32_t end) const;
   // Draws stretches[first..end-1] of the strokes `ready` on the tile.

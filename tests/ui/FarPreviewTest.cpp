@@ -10,6 +10,7 @@
 
 #include "files/DesignFile.h"
 #include "tests/support/AppFixture.h"
+#include "tests/ui/ShownPixels.h"
 
 namespace vortalis {
 namespace {
@@ -22,20 +23,7 @@ struct FarCase {
 
 class FarPreviewTest : public AppFixture, public ::testing::WithParamInterface<FarCase> {
  protected:
-  QImage Screen() const {
-    return app->Vtl.screen()
-        ->grabWindow(app->Vtl.winId())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-  }
-  static int Differing(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return -1;
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-      for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y);
-    }
-    return count;
-  }
+  QImage Screen() const { return ShownOnScreen(app->Vtl); }
 };
 
 TEST_P(FarPreviewTest, ShowsThePixelsTheReleaseDraws) {
@@ -65,8 +53,8 @@ TEST_P(FarPreviewTest, ShowsThePixelsTheReleaseDraws) {
   QApplication::processEvents();
   ASSERT_EQ(store().CurrentPoint, 2);
   const QImage drawn = app->Vtl.Picture();
-  EXPECT_GT(Differing(drawn, before), 0) << "the stroke crosses the window";
-  EXPECT_EQ(Differing(drawn, shown), 0) << "the preview showed what the stroke draws";
+  EXPECT_GT(DifferingPixels(drawn, before), 0) << "the stroke crosses the window";
+  EXPECT_EQ(DifferingPixels(drawn, shown), 0) << "the preview showed what the stroke draws";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, FarPreviewTest,

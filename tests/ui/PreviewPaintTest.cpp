@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/AppFixture.h"
+#include "tests/ui/ShownPixels.h"
 
 namespace vortalis {
 namespace {
@@ -33,21 +34,7 @@ class PreviewPaintTest : public AppFixture {
     app->Vtl.show();
     QApplication::processEvents();
   }
-  // What the screen shows of the drawing window: the window system's copy of it.
-  QImage Screen() const {
-    return app->Vtl.screen()
-        ->grabWindow(app->Vtl.winId())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-  }
-  static int Differing(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return -1;
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-      for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y);
-    }
-    return count;
-  }
+  QImage Screen() const { return ShownOnScreen(app->Vtl); }
 };
 
 TEST_F(PreviewPaintTest, ShowsOverThePictureTheVeryPixelsTheReleaseDraws) {
@@ -61,7 +48,7 @@ TEST_F(PreviewPaintTest, ShowsOverThePictureTheVeryPixelsTheReleaseDraws) {
   const QImage shown = Screen();
   ASSERT_EQ(shown.size(), before.size());
   // The preview lies over the picture and leaves it as it was.
-  const int previewPixels = Differing(shown, before);
+  const int previewPixels = DifferingPixels(shown, before);
   EXPECT_GT(previewPixels, 100);
   for (int y = 0; y < shown.height(); ++y) {
     for (int x = 0; x < shown.width(); ++x) {
@@ -75,8 +62,8 @@ TEST_F(PreviewPaintTest, ShowsOverThePictureTheVeryPixelsTheReleaseDraws) {
   QApplication::processEvents();
   EXPECT_EQ(app->Vtl.Surface().VisiblePreviewLines(), 0);
   // The strokes drawn for good are the lines that were shown, pixel for pixel.
-  EXPECT_EQ(Differing(app->Vtl.Picture(), shown), 0);
-  EXPECT_EQ(Differing(Screen(), app->Vtl.Picture()), 0);
+  EXPECT_EQ(DifferingPixels(app->Vtl.Picture(), shown), 0);
+  EXPECT_EQ(DifferingPixels(Screen(), app->Vtl.Picture()), 0);
 }
 
 TEST_F(PreviewPaintTest, InALargeWindowEveryLineOfAFullPreviewIsTheStrokeItBecomes) {
@@ -94,8 +81,8 @@ TEST_F(PreviewPaintTest, InALargeWindowEveryLineOfAFullPreviewIsTheStrokeItBecom
   const QImage shown = Screen();
   Release(640, 420);
   QApplication::processEvents();
-  EXPECT_EQ(Differing(app->Vtl.Picture(), shown), 0);
-  EXPECT_EQ(Differing(Screen(), app->Vtl.Picture()), 0);
+  EXPECT_EQ(DifferingPixels(app->Vtl.Picture(), shown), 0);
+  EXPECT_EQ(DifferingPixels(Screen(), app->Vtl.Picture()), 0);
 }
 
 TEST_F(PreviewPaintTest, AMovingPreviewLeavesNothingBehindAndRepaintsOnlyWhatItChanges) {
@@ -124,8 +111,8 @@ TEST_F(PreviewPaintTest, AMovingPreviewLeavesNothingBehindAndRepaintsOnlyWhatItC
   Release(195, 160);
   QApplication::processEvents();
   // Where the preview ended, the stroke is; of the places it went through, nothing is left.
-  EXPECT_EQ(Differing(shown, app->Vtl.Picture()), 0);
-  EXPECT_EQ(Differing(Screen(), app->Vtl.Picture()), 0);
+  EXPECT_EQ(DifferingPixels(shown, app->Vtl.Picture()), 0);
+  EXPECT_EQ(DifferingPixels(Screen(), app->Vtl.Picture()), 0);
 }
 
 // Every point drawn for good ends by hiding whatever preview there was; with none shown, that
