@@ -1,12 +1,11 @@
 // Nested pieces multiply: a design that asks for more strokes than any machine can draw is cut
-// short after a fixed budget, keeps what it drew, and says so once.
+// short after a fixed budget, keeps what it drew, and says so once. The budget of the renderer
+// itself is tested with the core.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "core/PixelImage.h"
-#include "core/PixelSurface.h"
 #include "core/format/DesignText.h"
 #include "document/Canvas.h"
 #include "files/DesignFile.h"
@@ -16,72 +15,6 @@
 namespace vortalis {
 namespace {
 
-// Layer 0 and the 32 pieces, each a single point of 99 bilateral parts carrying the next piece:
-// 198 to the power 33 strokes if drawn in full.
-void FillChainedPieces(DesignStore& s) {
-  s.ResetLinkTables();
-  for (int layer = 0; layer <= kMaxLayer; ++layer) {
-    s.LayerCount[layer] = 1;
-    s.PointX[layer][1] = layer == 0 ? 1500.0f : 400.0f;
-    s.PointY[layer][1] = 0;
-    s.PointRepeats[layer][1] = 99;
-    s.PointColor[layer][1] = 0xFFFFFF;
-    s.Bilateral[layer][1] = kTrue;
-    if (layer < kMaxLayer) s.PointLink[layer][1] = static_cast<std::int16_t>(layer + 1);
-    if (layer > 0) {
-      s.LayerParent[layer] = static_cast<std::int16_t>(layer - 1);
-      s.LayerAnchor[layer] = 1;
-      s.LayerScale[layer] = 0.5f;
-    }
-  }
-  s.CurrentPoint = s.HighestPoint = 1;
-  s.CommittedLayers = s.LastLayer = kMaxLayer;
-}
-
-TEST(DrawingBudget, RendererStopsOnceTheBudgetIsSpentAndKeepsWhatItDrew) {
-  auto store = std::make_unique<DesignStore>();
-  FillChainedPieces(*store);
-  PixelImage image(64, 64);
-  PixelSurface surface(image.Buffer());
-  surface.Clear(0);
-  Renderer renderer(*store, surface);
-  renderer.StartBudget(10000);
-  renderer.DrawDesign(DrawMode::Final);
-  EXPECT_TRUE(renderer.BudgetExhausted());
-  EXPECT_EQ(renderer.StrokesDrawn(), 10000u);
-  int lit = 0;
-  for (std::uint32_t p : image.Storage()) lit += (p & 0xFFFFFF) != 0;
-  EXPECT_GT(lit, 0);
-}
-
-TEST(DrawingBudget, ADesignUnderTheBudgetIsDrawnInFull) {
-  auto store = std::make_unique<DesignStore>();
-  FillChainedPieces(*store);
-  store->PointLink[1][1] = 0;  // layer 0 and one piece: 198 + 198 * 198 strokes
-  PixelImage image(64, 64);
-  PixelSurface surface(image.Buffer());
-  Renderer renderer(*store, surface);
-  renderer.StartBudget(kStrokeBudget);
-  renderer.DrawDesign(DrawMode::Final);
-  EXPECT_FALSE(renderer.BudgetExhausted());
-}
-
-TEST(DrawingBudget, PointsWithoutCopiesStillCountSoEmptyPiecesCannotStallDrawing) {
-  auto store = std::make_unique<DesignStore>();
-  FillChainedPieces(*store);
-  // Piece 1 holds 4096 points of no parts; each of the 198 copies of layer 0's point visits all.
-  store->LayerCount[1] = kMaxPoint;
-  for (int i = 1; i <= kMaxPoint; ++i) store->PointRepeats[1][i] = -3;
-  store->PointLink[1][1] = 0;
-  PixelImage image(16, 16);
-  PixelSurface surface(image.Buffer());
-  Renderer renderer(*store, surface);
-  renderer.StartBudget(5000);
-  renderer.DrawDesign(DrawMode::Final);
-  EXPECT_TRUE(renderer.BudgetExhausted());
-  EXPECT_EQ(renderer.StrokesDrawn(), 5000u);
-}
-
 class DrawingBudgetWindow : public AppFixture {};
 
 TEST_F(DrawingBudgetWindow, AnOverBudgetDesignLoadsSaysSoOnceAndTheNextClickIsAnswered) {
@@ -90,7 +23,7 @@ TEST_F(DrawingBudgetWindow, AnOverBudgetDesignLoadsSaysSoOnceAndTheNextClickIsAn
   const std::string path = (dir.path() + "/chain.vtl").toStdString();
   {
     auto chained = std::make_unique<DesignStore>();
-    FillChainedPieces(*chained);
+    PutChainOfAllPieces(*chained);
     const std::string text = WriteDesignText(*chained);
     QFile file(QString::fromStdString(path));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

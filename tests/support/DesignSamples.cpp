@@ -44,6 +44,26 @@ void PutChainedPieces(DesignStore& s, int pieces) {
   s.CommittedLayers = s.LastLayer = static_cast<std::int16_t>(pieces);
 }
 
+void PutChainOfAllPieces(DesignStore& s) {
+  s.ResetLinkTables();
+  for (int layer = 0; layer <= kMaxLayer; ++layer) {
+    s.LayerCount[layer] = 1;
+    s.PointX[layer][1] = layer == 0 ? 1500.0f : 400.0f;
+    s.PointY[layer][1] = 0;
+    s.PointRepeats[layer][1] = 99;
+    s.PointColor[layer][1] = 0xFFFFFF;
+    s.Bilateral[layer][1] = kTrue;
+    if (layer < kMaxLayer) s.PointLink[layer][1] = static_cast<std::int16_t>(layer + 1);
+    if (layer > 0) {
+      s.LayerParent[layer] = static_cast<std::int16_t>(layer - 1);
+      s.LayerAnchor[layer] = 1;
+      s.LayerScale[layer] = 0.5f;
+    }
+  }
+  s.CurrentPoint = s.HighestPoint = 1;
+  s.CommittedLayers = s.LastLayer = kMaxLayer;
+}
+
 void PutSampleDesign(DesignStore& s) {
   s.ResetLinkTables();
   s.CurrentPoint = s.HighestPoint = s.LayerCount[0] = 2;

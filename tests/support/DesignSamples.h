@@ -33,6 +33,10 @@ void PutDesignWithPieces(DesignStore& store);
 // stroke budget, and only layer 0 and the first piece fit it whole.
 void PutChainedPieces(DesignStore& store, int pieces);
 
+// Layer 0 and the 32 pieces, each a single point of 99 bilateral parts carrying the next piece:
+// 198 to the power 33 strokes if drawn in full.
+void PutChainOfAllPieces(DesignStore& store);
+
 void PutPoint(DesignStore& store, int layer, int point, float x, float y, int repeats, Color color,
               Logical noConnect, Logical bilateral);
 
