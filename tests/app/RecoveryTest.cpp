@@ -1,176 +1,27 @@
-// The recovery file: each running copy writes its own after every change, removes it on a clean
-// exit or once the design is saved, and a later start offers back only what copies that no
-// longer run left behind.
+// Recovery across the life of the program: a clean exit leaves nothing, a start after a crash
+// brings the design back, a design named on the command line meets its orphans, and two copies
+// at once, one of them killed, keep to their own files. What the file holds and which files a
+// start offers are tested with the files.
 #include <signal.h>
-#include <sys/file.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
-#include <cerrno>
 #include <cstdio>
-#include <new>
 
 #include "app/Startup.h"
 #include "app/Wiring.h"
-#include "core/format/DesignText.h"
-#include "core/io/WholeFile.h"
 #include "files/DesignFile.h"
 #include "files/Recovery.h"
-#include "tests/support/AddressSpace.h"
-#include "tests/support/AppFixture.h"
 #include "tests/support/DesignSamples.h"
-#include "tests/support/RestrictedRun.h"
+#include "tests/support/RecoveryFixture.h"
 #include "ui/QtText.h"
 
 namespace vortalis {
 namespace {
-
-// The recovery files of the state folder, temporary ones included.
-QStringList RecoveryFiles() {
-  return QDir(Q(RecoveryFolder())).entryList(QDir::Files | QDir::Hidden);
-}
-
-std::string Bytes(const std::string& path) {
-  std::string text;
-  return ReadWholeFile(path, text) ? text : "(unreadable)";
-}
-
-// The design a recovery file holds.
-std::unique_ptr<DesignStore> DesignKeptIn(const std::string& path) {
-  auto kept = NewStore();
-  RecoveryRecord record;
-  EXPECT_TRUE(ReadRecoveryText(Bytes(path), record)) << path;
-  EXPECT_TRUE(ReadDesignText(record.designText, *kept).ok) << path;
-  return kept;
-}
-
-// The design as the file format keeps it (positions to seven significant digits).
-std::unique_ptr<DesignStore> AsSaved(const DesignStore& store) {
-  auto saved = NewStore();
-  EXPECT_TRUE(ReadDesignText(WriteDesignText(store), *saved).ok);
-  return saved;
-}
-
-// A design text of `points` points.
-std::string DesignOf(int points) {
-  auto store = NewStore();
-  for (int i = 1; i <= points; ++i) {
-    PutPoint(*store, 0, i, 100.0f * i, -40.0f * i, 6, 255, kFalse, kTrue);
-  }
-  store->CurrentPoint = store->LayerCount[0] = static_cast<std::int16_t>(points);
-  return WriteDesignText(*store);
-}
-
-// What a copy that crashed leaves behind: its recovery file, with no lock held on it any more.
-std::string PlantOrphan(const std::string& protects, int points) {
-  RecoveryRecord record;
-  if (!protects.empty()) record.protects = record.savePath = record.loadPath = protects;
-  record.designText = DesignOf(points);
-  LockedFile file;
-  EXPECT_TRUE(file.Replace(RecoveryFolder(), RecoveryText(record)));
-  return file.Path();
-}
-
-// Makes an orphan look as old as `secondsAgo`, so that "newest first" has an order to keep.
-void AgeFile(const std::string& path, int secondsAgo) {
-  const timespec when{::time(nullptr) - secondsAgo, 0};
-  const timespec times[2] = {when, when};
-  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-}
-
-int RecoveryQuestions(const ScriptedServices& services) {
-  int count = 0;
-  for (const RecordedMessage& message : services.messages)
-    count += message.text == kRecoveryQuestion;
-  return count;
-}
-
-class RecoveryTest : public AppFixture {
- protected:
-  void DrawFivePoints() {
-    store().PenColor = 0xFFFFFF;  // white on black, so the strokes show
-    for (int i = 0; i < 5; ++i) PlacePointAt(60 + 40 * i, 100 + 17 * i);
-  }
-  // A crash: the copy ends without its clean exit.
-  void Crash() {
-    app.reset();
-    services = ScriptedServices();
-  }
-
-  QTemporaryDir dir;
-};
-
-TEST_F(RecoveryTest, EveryStrokeKeepsTheDesignInTheRecoveryFile) {
-  Start();
-  EXPECT_TRUE(RecoveryFiles().isEmpty());
-  DrawFivePoints();
-  ASSERT_EQ(RecoveryFiles().size(), 1);
-  const std::string path = app->recovery.file.Path();
-  EXPECT_EQ(FirstDifference(*AsSaved(store()), *DesignKeptIn(path)), "");
-
-  Click(app->Status.UndoIt);  // an undo is a change too: the point undone is kept for Redo
-  EXPECT_EQ(DesignKeptIn(path)->CurrentPoint, 5);
-  RecoveryRecord record;
-  ASSERT_TRUE(ReadRecoveryText(Bytes(path), record));
-  EXPECT_EQ(record.shownPoints, "4");
-  EXPECT_EQ(RecoveryFiles().size(), 1) << "one file of its own, replaced whole";
-}
-
-TEST_F(RecoveryTest, TheFileIsTheCopysOwnOnlyItsOwnerMayReadItAndItIsLockedWhileTheCopyRuns) {
-  Start();
-  DrawFivePoints();
-  const std::string path = app->recovery.file.Path();
-  struct stat info {};
-  ASSERT_EQ(::stat(path.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0600u);
-  EXPECT_EQ(Q(path).section('/', 0, -2).toStdString(), RecoveryFolder());
-
-  const int other = ::open(path.c_str(), O_RDONLY);
-  ASSERT_GE(other, 0);
-  EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0) << "another copy could take it";
-  EXPECT_EQ(errno, EWOULDBLOCK);
-  app.reset();  // the copy ends however it ends: the lock goes with it
-  EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
-  ::close(other);
-}
-
-// The recovery file cannot be written (a full disk, a size limit): the user hears of it once,
-// with where and why, not at every stroke, and again once it failed after working again.
-TEST_F(RecoveryTest, AFileThatCannotBeWrittenIsToldOnce) {
-  Start();
-  auto told = [&] {
-    int n = 0;
-    for (const auto& m : services.messages) n += m.text == kRecoveryFailingText;
-    return n;
-  };
-  WithFileSizeLimit(100, [&] { DrawFivePoints(); });
-  ASSERT_EQ(told(), 1);
-  EXPECT_NE(services.messages.back().detail.find(RecoveryFolder()), std::string::npos)
-      << services.messages.back().detail;
-  EXPECT_NE(services.messages.back().detail.find("File too large"), std::string::npos)
-      << services.messages.back().detail;
-
-  PlacePointAt(250, 250);  // written again
-  ASSERT_FALSE(RecoveryFiles().isEmpty());
-  WithFileSizeLimit(100, [&] { PlacePointAt(300, 260); });
-  EXPECT_EQ(told(), 2);
-
-  // Saved, as the message advises: the first change that cannot be kept after it is told too.
-  services.dialogAnswers = {Chosen((dir.path() + "/rose.vtl").toStdString())};
-  Click(app->Status.Save);
-  ASSERT_FALSE(store().Modified);
-  WithFileSizeLimit(100, [&] { PlacePointAt(320, 280); });
-  ASSERT_TRUE(store().Modified);
-  EXPECT_EQ(told(), 3) << "a change after the save is kept nowhere, without a word";
-}
 
 TEST_F(RecoveryTest, ACleanExitAndASavedDesignLeaveNoRecoveryFile) {
   Start();
@@ -300,128 +151,6 @@ TEST_F(RecoveryTest, TheNamesComeBackSoTheSaveQuestionsYesWritesToTheSameFile) {
   EXPECT_EQ(DesignKeptIn(rose)->CurrentPoint, 6);
   EXPECT_TRUE(RecoveryFiles().isEmpty());
 }
-
-TEST_F(RecoveryTest, SeveralOrphansAreOfferedNewestFirstUntilOneIsTaken) {
-  const std::string older = PlantOrphan("", 2);
-  const std::string newer = PlantOrphan("", 3);
-  const std::string oldest = PlantOrphan("", 4);
-  AgeFile(older, 200);
-  AgeFile(newer, 100);
-  AgeFile(oldest, 300);
-
-  services.messageAnswers = {MessageAnswer::No, MessageAnswer::Yes};
-  Start();
-  EXPECT_EQ(RecoveryQuestions(services), 2);
-  EXPECT_EQ(store().CurrentPoint, 2) << "the second newest, after No to the newest";
-  EXPECT_FALSE(QFile::exists(Q(newer))) << "No removes it";
-  EXPECT_EQ(app->recovery.file.Path(), older) << "Yes makes it this copy's own";
-  EXPECT_TRUE(QFile::exists(Q(oldest))) << "the rest stay for a later start";
-  EXPECT_EQ(RecoveryFiles().size(), 2);
-}
-
-TEST_F(RecoveryTest, ADamagedRecoveryFileIsNotOfferedAndStaysWhereItIs) {
-  QDir().mkpath(Q(RecoveryFolder()));
-  const std::string damaged = RecoveryFolder() + "/recovery-damaged";
-  QFile file(Q(damaged));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("Vortalis recovery\nProtects=\n\n 3             0 \r\n 1 ");
-  file.close();
-
-  Start();
-  EXPECT_EQ(RecoveryQuestions(services), 0);
-  EXPECT_TRUE(QFile::exists(Q(damaged)));
-}
-
-// What a write cut short leaves: a temporary file nobody holds. Start-up removes those dated a
-// minute or more away from now, before or after (the clock may have gone back), and leaves one
-// just made, which a copy starting at the same moment may still be writing.
-TEST_F(RecoveryTest, TemporaryFilesLeftByAWriteCutShortAreRemoved) {
-  QDir().mkpath(Q(RecoveryFolder()));
-  const auto plant = [](const char* name, int secondsAgo) {
-    const std::string path = RecoveryFolder() + "/" + name;
-    QFile file(Q(path));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Vortalis recovery\n");
-    file.close();
-    AgeFile(path, secondsAgo);
-    return path;
-  };
-  const std::string past = plant(".vortalis-past01", 3600);
-  const std::string ahead = plant(".vortalis-ahead1", -3600);
-  const std::string fresh = plant(".vortalis-fresh1", 0);
-  Start();
-  EXPECT_FALSE(QFile::exists(Q(past)));
-  EXPECT_FALSE(QFile::exists(Q(ahead))) << "one dated ahead of the clock stays until then";
-  EXPECT_TRUE(QFile::exists(Q(fresh)));
-}
-
-// Names run on beyond any a copy writes (a damaged or planted file): not offered, as a question
-// naming megabytes would take minutes to lay out.
-TEST_F(RecoveryTest, ARecoveryFileWhoseNamesNeverEndIsNotOffered) {
-  QDir().mkpath(Q(RecoveryFolder()));
-  const std::string damaged = RecoveryFolder() + "/recovery-longname";
-  QFile file(Q(damaged));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("Vortalis recovery\nProtects=/tmp/" + QByteArray(100 * 1024, 'a') + "\n\n" +
-             QByteArray::fromStdString(DesignOf(2)));
-  file.close();
-
-  Start();
-  EXPECT_EQ(RecoveryQuestions(services), 0);
-  EXPECT_TRUE(QFile::exists(Q(damaged)));
-}
-
-#if !defined(__SANITIZE_ADDRESS__)  // the sanitizers reserve terabytes of address space
-// Each recovery file may be as large as a design file; start-up holds one of them at a time, so
-// any number of them fit in memory.
-TEST_F(RecoveryTest, ManyLargeRecoveryFilesAreReadOneAtATime) {
-  constexpr int kFiles = 20;
-  for (int i = 0; i < kFiles; ++i) {
-    const std::string path = PlantOrphan("", 1 + i % 3);
-    ASSERT_EQ(::truncate(path.c_str(), off_t{63} << 20), 0);  // NULs after the design, sparse
-  }
-  services.messageAnswers.assign(kFiles, MessageAnswer::No);
-  ASSERT_FALSE(RanOutOfMemory(rlim_t{1} << 30, [this] { Start(); }))
-      << "start-up ran out of memory, as it would at every start";
-  EXPECT_EQ(RecoveryQuestions(services), kFiles);
-  EXPECT_TRUE(RecoveryFiles().isEmpty());
-}
-#endif
-
-// The file of the one place every copy once shared: offered once like any orphan, then gone.
-struct OldPlaceCase {
-  const char* label;
-  MessageAnswer answer;
-  int pointsAfter;
-};
-
-class OldPlaceTest : public RecoveryTest, public ::testing::WithParamInterface<OldPlaceCase> {};
-
-TEST_P(OldPlaceTest, TheOldRecoveryFileIsOfferedOnceThenRemoved) {
-  const std::string old = OldRecoveryFilePath();
-  ASSERT_TRUE(QDir().mkpath(Q(old).section('/', 0, -2)));
-  QFile file(Q(old));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(QByteArray::fromStdString(DesignOf(4)));
-  file.close();
-
-  services.messageAnswers = {GetParam().answer};
-  Start();
-  EXPECT_EQ(RecoveryQuestions(services), 1);
-  EXPECT_EQ(store().CurrentPoint, GetParam().pointsAfter);
-  EXPECT_FALSE(QFile::exists(Q(old)));
-  // What was taken is kept in the new place from now on.
-  EXPECT_EQ(RecoveryFiles().size(), GetParam().answer == MessageAnswer::Yes ? 1 : 0);
-
-  Crash();
-  Start();
-  EXPECT_EQ(RecoveryQuestions(services), GetParam().answer == MessageAnswer::Yes ? 1 : 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Answers, OldPlaceTest,
-                         ::testing::Values(OldPlaceCase{"Yes", MessageAnswer::Yes, 4},
-                                           OldPlaceCase{"No", MessageAnswer::No, 0}),
-                         [](const auto& info) { return std::string(info.param.label); });
 
 // A design named on the command line, with an orphan of another file or of that same file.
 struct NamedWithOrphanCase {
