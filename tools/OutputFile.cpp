@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <utility>
 #include <vector>
 
 #include "core/io/StopSignals.h"
@@ -31,93 +30,31 @@ bool Undo(const std::string& path, const Placed& placed) {
 
 }  // namespace
 
-OutputFile::OutputFile(OutputFile&& other) noexcept {
-  *this = std::move(other);
-}
-
-OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
-  if (this != &other) {
-    Discard();
-    path_ = std::move(other.path_);
-    target_ = std::move(other.target_);
-    temporary_ = std::move(other.temporary_);
-    stream_ = std::exchange(other.stream_, nullptr);
-    written_ = other.written_;
-    committed_ = other.committed_;
-    other.temporary_.clear();
-  }
-  return *this;
-}
-
-OutputFile::~OutputFile() {
-  Discard();
-}
-
-void OutputFile::Discard() {
-  if (stream_) std::fclose(std::exchange(stream_, nullptr));
-  if (!committed_ && !temporary_.empty()) {
-    const StopSignalsHeld held;
-    ::unlink(temporary_.c_str());
-    UntrackTemporary(temporary_);
-  }
-  temporary_.clear();
-}
-
 bool CanReplace(const std::string& path, std::string& error) {
   ReplaceTarget target;
   return FindReplaceTarget(path, target, error);
 }
 
 bool OutputFile::Open(const std::string& path, std::string& error) {
-  Discard();
+  file_.Discard();
   path_ = path;
-  committed_ = false;
-  written_ = 0;
-  if (!FindReplaceTarget(path, target_, error)) return false;
-  const StopSignalsHeld held;  // a stop between making the file and noting it would leave it behind
-  const int fd = CreateTemporaryBeside(target_, temporary_);
-  if (fd < 0) {
+  ReplaceTarget target;
+  if (!FindReplaceTarget(path, target, error)) return false;
+  if (!file_.Create(target)) {
     error = "cannot be created: " + SystemReason(errno);
-    temporary_.clear();
-    return false;
-  }
-  TrackTemporary(temporary_);
-  stream_ = fdopen(fd, "wb");
-  if (!stream_) {
-    error = "cannot be created: " + SystemReason(errno);
-    ::close(fd);
     return false;
   }
   return true;
 }
 
-void OutputFile::Write(const void* data, std::size_t size) {
-  if (!stream_ || size == 0) return;
-  std::fwrite(data, 1, size, stream_);
-  written_ += size;
-}
-
-void OutputFile::Write(std::string_view bytes) {
-  Write(bytes.data(), bytes.size());
-}
-
 bool OutputFile::Finish(std::string& error) {
-  if (!stream_) {
+  if (!file_.IsOpen()) {
     error = "cannot be written: not open";
     return false;
   }
-  bool ok = std::fflush(stream_) == 0 && !std::ferror(stream_);
-  int savedErrno = errno;
-  if (ok && fsync(fileno(stream_)) != 0) {
-    ok = false;
-    savedErrno = errno;
-  }
-  if (std::fclose(std::exchange(stream_, nullptr)) != 0 && ok) {
-    ok = false;
-    savedErrno = errno;
-  }
-  if (!ok) error = "cannot be written: " + SystemReason(savedErrno ? savedErrno : EIO);
-  return ok;
+  if (file_.Finish()) return true;
+  error = "cannot be written: " + SystemReason(errno);
+  return false;
 }
 
 bool OutputFile::Commit(std::string& error) {
@@ -130,7 +67,7 @@ bool CommitTogether(std::span<OutputFile> files, std::string& failedName, std::s
 
   for (OutputFile& file : files) {
     failedName = file.path_;
-    if (file.stream_ || file.temporary_.empty()) {
+    if (!file.file_.IsFinished()) {
       error = "cannot be put in place: not finished";
       return false;
     }
@@ -141,12 +78,12 @@ bool CommitTogether(std::span<OutputFile> files, std::string& failedName, std::s
   std::vector<Placed> placed(files.size());
   std::size_t done = 0;
   for (; done < files.size(); ++done) {
-    OutputFile& file = files[done];
+    ReplacementFile& file = files[done].file_;
     Placed& step = placed[done];
-    const std::string& path = file.target_.path;
+    const std::string& path = file.Target().path;
     struct stat old {};
     if (::lstat(path.c_str(), &old) == 0 &&
-        !LinkUnderNewName(path, file.target_.folder, kTemporaryPrefix, 6, step.aside)) {
+        !LinkUnderNewName(path, file.Target().folder, kTemporaryPrefix, 6, step.aside)) {
       // A file system without hard links: the old file is renamed away instead.
       const bool noLinks = errno == EPERM || errno == EXDEV || errno == EMLINK ||
                            errno == ENOTSUP || errno == EOPNOTSUPP;
@@ -156,7 +93,7 @@ bool CommitTogether(std::span<OutputFile> files, std::string& failedName, std::s
         break;
       }
     }
-    if (::rename(file.temporary_.c_str(), path.c_str()) != 0) {
+    if (!file.PutInPlace()) {
       const int why = errno;
       if (step.movedAside) ::rename(step.aside.c_str(), path.c_str());
       if (!step.movedAside && !step.aside.empty()) ::unlink(step.aside.c_str());
@@ -170,21 +107,15 @@ bool CommitTogether(std::span<OutputFile> files, std::string& failedName, std::s
     failedName = files[done].path_;
     error = "cannot be put in place: " + SystemReason(errno);
     for (std::size_t i = done; i-- > 0;) {
-      if (!Undo(files[i].target_.path, placed[i])) {
+      if (!Undo(files[i].file_.Target().path, placed[i])) {
         error += "; the earlier " + files[i].path_ + " is kept as " + placed[i].aside;
       }
-      // Its temporary file is gone into the name it left again.
-      UntrackTemporary(files[i].temporary_);
-      files[i].temporary_.clear();
     }
     return false;
   }
 
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (!placed[i].aside.empty()) ::unlink(placed[i].aside.c_str());
-    UntrackTemporary(files[i].temporary_);
-    files[i].temporary_.clear();
-    files[i].committed_ = true;
   }
   return true;
 }

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,22 +15,17 @@
 
 namespace vortalis {
 
+// The tool's words for each step of a ReplacementFile, which removes the temporary file when it
+// goes unless it was committed.
 class OutputFile {
  public:
-  OutputFile() = default;
-  OutputFile(OutputFile&& other) noexcept;
-  OutputFile& operator=(OutputFile&& other) noexcept;
-  OutputFile(const OutputFile&) = delete;
-  OutputFile& operator=(const OutputFile&) = delete;
-  ~OutputFile();  // removes the temporary file unless it was committed
-
   // Creates the temporary file for `path`; on failure `error` says why.
   bool Open(const std::string& path, std::string& error);
 
   // Errors are remembered and reported by Finish.
-  void Write(std::string_view bytes);
-  void Write(const void* data, std::size_t size);
-  std::uint64_t Written() const { return written_; }
+  void Write(std::string_view bytes) { file_.Write(bytes.data(), bytes.size()); }
+  void Write(const void* data, std::size_t size) { file_.Write(data, size); }
+  std::uint64_t Written() const { return file_.Written(); }
 
   // Flushes the data to disk and closes the temporary file.
   bool Finish(std::string& error);
@@ -43,14 +37,9 @@ class OutputFile {
  private:
   friend bool CommitTogether(std::span<OutputFile> files, std::string& failedName,
                              std::string& error);
-  void Discard();
 
   std::string path_;
-  ReplaceTarget target_;
-  std::string temporary_;
-  std::FILE* stream_ = nullptr;
-  std::uint64_t written_ = 0;
-  bool committed_ = false;
+  ReplacementFile file_;
 };
 
 // Whether an output could be written to path now: false, with why, for what Open would refuse.

@@ -8,11 +8,17 @@
 #include <climits>
 #include <cstring>
 #include <random>
+#include <utility>
 #include <vector>
+
+#include "core/io/StopSignals.h"
 
 namespace vortalis {
 
 namespace {
+
+// Pieces are gathered up to this size before they are written; larger ones go straight through.
+constexpr std::size_t kWriteBuffer = 64 * 1024;
 
 // Links deeper than this are taken for a loop, as the system does.
 constexpr int kMaxLinkHops = 40;
@@ -191,6 +197,103 @@ bool SyncAndClose(int fd) {
   }
   errno = error;
   return ok;
+}
+
+ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept {
+  *this = std::move(other);
+}
+
+ReplacementFile& ReplacementFile::operator=(ReplacementFile&& other) noexcept {
+  if (this != &other) {
+    Discard();
+    target_ = std::move(other.target_);
+    temporary_ = std::exchange(other.temporary_, {});
+    fd_ = std::exchange(other.fd_, -1);
+    buffer_ = std::move(other.buffer_);
+    written_ = other.written_;
+    error_ = other.error_;
+  }
+  return *this;
+}
+
+ReplacementFile::~ReplacementFile() {
+  Discard();
+}
+
+bool ReplacementFile::Create(const ReplaceTarget& target) {
+  Discard();
+  target_ = target;
+  written_ = 0;
+  error_ = 0;
+  const StopSignalsHeld held;  // a stop between making the file and noting it would leave it
+  fd_ = CreateTemporaryBeside(target_, temporary_);
+  if (fd_ < 0) {
+    temporary_.clear();
+    return false;
+  }
+  TrackTemporary(temporary_);
+  return true;
+}
+
+void ReplacementFile::Flush() {
+  if (error_ == 0 && !WriteAll(fd_, buffer_.data(), buffer_.size())) error_ = errno;
+  buffer_.clear();
+}
+
+void ReplacementFile::Write(const void* data, std::size_t size) {
+  if (fd_ < 0 || size == 0) return;
+  written_ += size;
+  if (error_ != 0) return;  // told by Finish; writing on would only fail again
+  if (buffer_.size() + size > kWriteBuffer) Flush();
+  if (size >= kWriteBuffer) {
+    if (error_ == 0 && !WriteAll(fd_, data, size)) error_ = errno;
+    return;
+  }
+  if (buffer_.capacity() < kWriteBuffer) buffer_.reserve(kWriteBuffer);
+  const char* bytes = static_cast<const char*>(data);
+  buffer_.insert(buffer_.end(), bytes, bytes + size);
+}
+
+bool ReplacementFile::Finish() {
+  if (fd_ < 0) {
+    errno = EBADF;
+    return false;
+  }
+  Flush();
+  const int fd = std::exchange(fd_, -1);
+  std::vector<char>().swap(buffer_);
+  if (error_ != 0) {
+    ::close(fd);
+    errno = error_;
+    return false;
+  }
+  if (SyncAndClose(fd)) return true;
+  if (errno == 0) errno = EIO;
+  return false;
+}
+
+bool ReplacementFile::PutInPlace() {
+  if (!IsFinished()) {
+    errno = EBADF;
+    return false;
+  }
+  const StopSignalsHeld held;
+  if (::rename(temporary_.c_str(), target_.path.c_str()) != 0) return false;
+  UntrackTemporary(temporary_);
+  temporary_.clear();
+  return true;
+}
+
+void ReplacementFile::Discard() {
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+  std::vector<char>().swap(buffer_);
+  if (temporary_.empty()) return;
+  const StopSignalsHeld held;
+  const int error = errno;  // a caller may be about to tell why the file was given up
+  ::unlink(temporary_.c_str());
+  UntrackTemporary(temporary_);
+  temporary_.clear();
+  errno = error;
 }
 
 }  // namespace vortalis

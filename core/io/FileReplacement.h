@@ -1,13 +1,15 @@
 // Replacing a file without ever destroying what was there: where a write to a name lands (its
 // symbolic links followed), whether the file found there may be replaced, and a temporary file
-// beside it that takes over its permissions. Plain POSIX, shared by the program's saves and the
-// command-line tool's outputs.
+// beside it that takes over its permissions, is synced and is renamed over it. Plain POSIX,
+// shared by the program's saves and the command-line tool's outputs.
 #pragma once
 
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vortalis {
 
@@ -48,6 +50,51 @@ bool WriteAll(int fd, const void* data, std::size_t size);
 // Flushes the file to disk and closes it; the descriptor is closed in every case. False with
 // errno set.
 bool SyncAndClose(int fd);
+
+// A temporary file beside a target that takes the target's place once it is complete, the old
+// file staying as it was until then. Written in pieces through a buffer of its own, so that a
+// file of any size goes to disk as it is made; the first failure is kept and told by Finish.
+// Until it has taken its place the temporary file is tracked for the stop signals, and it is
+// removed when this goes.
+class ReplacementFile {
+ public:
+  ReplacementFile() = default;
+  ReplacementFile(ReplacementFile&& other) noexcept;
+  ReplacementFile& operator=(ReplacementFile&& other) noexcept;
+  ReplacementFile(const ReplacementFile&) = delete;
+  ReplacementFile& operator=(const ReplacementFile&) = delete;
+  ~ReplacementFile();
+
+  // Makes the temporary file beside target (CreateTemporaryBeside). False with errno set.
+  bool Create(const ReplaceTarget& target);
+  bool IsOpen() const { return fd_ >= 0; }
+  void Write(const void* data, std::size_t size);
+  std::uint64_t Written() const { return written_; }
+
+  // Writes out what is buffered, flushes the file to disk and closes it. False with errno set to
+  // the first failure since Create.
+  bool Finish();
+  bool IsFinished() const { return fd_ < 0 && !temporary_.empty(); }
+
+  // Renames the finished file over the target. False with errno set; the temporary file then
+  // stays until Discard.
+  bool PutInPlace();
+
+  // Closes and removes the temporary file unless it has taken its place.
+  void Discard();
+
+  const ReplaceTarget& Target() const { return target_; }
+
+ private:
+  void Flush();
+
+  ReplaceTarget target_;
+  std::string temporary_;
+  int fd_ = -1;
+  std::vector<char> buffer_;
+  std::uint64_t written_ = 0;
+  int error_ = 0;  // the errno of the first failed write
+};
 
 // The system's text for an errno value, e.g. "No space left on device".
 std::string SystemReason(int error);

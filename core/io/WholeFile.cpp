@@ -176,14 +176,8 @@ bool WriteInPlace(const std::string& path, std::string_view text, std::string& r
 bool SaveWholeFile(const std::string& path, std::string_view text, std::string& reason) {
   ReplaceTarget target;
   if (!FindReplaceTarget(path, target, reason)) return false;
-  std::string temporary;
-  int fd;
-  {
-    const StopSignalsHeld held;  // a stop between making the file and noting it would leave it
-    fd = CreateTemporaryBeside(target, temporary);
-    if (fd >= 0) TrackTemporary(temporary);
-  }
-  if (fd < 0) {
+  ReplacementFile file;
+  if (!file.Create(target)) {
     const int error = errno;
     // A folder closed to the user may still hold a file open to the user.
     if ((error == EACCES || error == EPERM) && target.exists) {
@@ -192,17 +186,10 @@ bool SaveWholeFile(const std::string& path, std::string_view text, std::string& 
     reason = SystemReason(error);
     return false;
   }
-  const bool written = WriteAll(fd, text.data(), text.size());
-  if (!written) reason = SystemReason(errno);
-  const bool synced = written && SyncAndClose(fd);
-  if (!written) ::close(fd);
-  if (written && !synced) reason = SystemReason(errno);
-  const StopSignalsHeld held;
-  const bool placed = synced && ::rename(temporary.c_str(), target.path.c_str()) == 0;
-  if (synced && !placed) reason = SystemReason(errno);
-  if (!placed) ::unlink(temporary.c_str());
-  UntrackTemporary(temporary);
-  return placed;
+  file.Write(text.data(), text.size());
+  if (file.Finish() && file.PutInPlace()) return true;
+  reason = SystemReason(errno);
+  return false;
 }
 
 }  // namespace vortalis
