@@ -106,6 +106,7 @@ class Planner {
 
   StrokePlan Finish() {
     StrokePlan plan;
+    plan.budget = budget_;
     plan.strokesPerLevel.push_back(level0_);
     plan.strokes = level0_;
     if (level0_ > budget_) {

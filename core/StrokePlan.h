@@ -25,6 +25,7 @@ struct StrokePlan {
   // budget shows as its true count, or saturated at UINT64_MAX.
   std::uint64_t strokes = 0;
   std::vector<std::uint64_t> strokesPerLevel;
+  std::uint64_t budget = kStrokeBudget;  // the budget it was worked out for
 
   bool LeavesOutLevels() const { return deepestLevel != kEveryLevel; }
 };
@@ -36,5 +37,12 @@ StrokePlan PlanDesign(const DesignStore& store, std::uint64_t budget = kStrokeBu
 // budget.
 StrokePlan PlanDesignPoints(const DesignStore& store, int first, int last,
                             std::uint64_t budget = kStrokeBudget);
+
+// Starts a drawing bounded as plan says: the renderer's budget is the one the plan was worked
+// out for, and pieces deeper than the plan's deepest level are not drawn. Afterwards
+// renderer.LeftSomethingOut() tells whether the drawing was cut short.
+inline void StartPlannedDrawing(Renderer& renderer, const StrokePlan& plan) {
+  renderer.StartBudget(plan.budget, plan.deepestLevel);
+}
 
 }  // namespace vortalis

@@ -74,7 +74,7 @@ void DrawPointsOver(App& app, int first, int last) {
 }
 
 void BeginBoundedDrawing(App& app, const StrokePlan& plan) {
-  app.renderer.StartBudget(kStrokeBudget, plan.deepestLevel);
+  StartPlannedDrawing(app.renderer, plan);
 }
 
 void EndBoundedDrawing(App& app, CutShortNotice notice) {

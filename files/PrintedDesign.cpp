@@ -54,7 +54,7 @@ void PrintedDesign::Paint(QPainter& painter, const QRect& printable, double unit
   const std::int16_t count = s.LayerCount[0];
   if (s.Placing && s.CurrentPoint == count && count > 0) --s.LayerCount[0];
   Renderer renderer(s, surface);
-  renderer.StartBudget(kStrokeBudget, PlanDesign(s).deepestLevel);
+  StartPlannedDrawing(renderer, PlanDesign(s));
   renderer.DrawDesign(DrawMode::Final);
   surface.Flush();
   painter.restore();

@@ -34,7 +34,7 @@ class DesignPainter {
     renderer_.SetPointFailedHandler([this] {
       if (failed_.insert(renderer_.FailedPoint()).second) ++result_.pointsLeftOut;
     });
-    renderer_.StartBudget(kStrokeBudget, plan.deepestLevel);
+    StartPlannedDrawing(renderer_, plan);
   }
   ~DesignPainter() { result_.incomplete = renderer_.LeftSomethingOut(); }
 

@@ -152,7 +152,7 @@ TEST(StrokePlan, KeepsTheLevelsThatFitWholeAndLeavesOutTheRest) {
     PixelImage image(64, 64);
     PixelSurface surface(image.Buffer());
     Renderer renderer(*s, surface);
-    renderer.StartBudget(c.budget, plan.deepestLevel);
+    StartPlannedDrawing(renderer, plan);  // the budget the plan was made for
     renderer.DrawDesign(DrawMode::Final);
     EXPECT_EQ(renderer.StrokesDrawn(), std::min(plan.strokes, c.budget));
     EXPECT_EQ(renderer.LeftSomethingOut(), c.deepestLevel != kEveryLevel);
