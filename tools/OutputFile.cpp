@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <set>
 #include <vector>
 
 #include "core/io/StopSignals.h"
@@ -93,7 +94,7 @@ bool CommitTogether(std::span<OutputFile> files, std::string& failedName, std::s
         break;
       }
     }
-    if (!file.PutInPlace()) {
+    if (!file.Rename()) {
       const int why = errno;
       if (step.movedAside) ::rename(step.aside.c_str(), path.c_str());
       if (!step.movedAside && !step.aside.empty()) ::unlink(step.aside.c_str());
@@ -114,9 +115,12 @@ bool CommitTogether(std::span<OutputFile> files, std::string& failedName, std::s
     return false;
   }
 
+  std::set<std::string> folders;
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (!placed[i].aside.empty()) ::unlink(placed[i].aside.c_str());
+    folders.insert(files[i].file_.Target().folder);
   }
+  for (const std::string& folder : folders) SyncFolder(folder);
   return true;
 }
 

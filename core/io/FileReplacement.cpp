@@ -199,6 +199,13 @@ bool SyncAndClose(int fd) {
   return ok;
 }
 
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  [[maybe_unused]] const int ignored = ::fsync(fd);
+  ::close(fd);
+}
+
 ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept {
   *this = std::move(other);
 }
@@ -272,7 +279,7 @@ bool ReplacementFile::Finish() {
   return false;
 }
 
-bool ReplacementFile::PutInPlace() {
+bool ReplacementFile::Rename() {
   if (!IsFinished()) {
     errno = EBADF;
     return false;
@@ -281,6 +288,12 @@ bool ReplacementFile::PutInPlace() {
   if (::rename(temporary_.c_str(), target_.path.c_str()) != 0) return false;
   UntrackTemporary(temporary_);
   temporary_.clear();
+  return true;
+}
+
+bool ReplacementFile::PutInPlace() {
+  if (!Rename()) return false;
+  SyncFolder(target_.folder);
   return true;
 }
 

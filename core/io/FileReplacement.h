@@ -51,6 +51,11 @@ bool WriteAll(int fd, const void* data, std::size_t size);
 // errno set.
 bool SyncAndClose(int fd);
 
+// Flushes the names a folder holds to disk, so that a file renamed into it keeps its new name
+// through a crash: a rename is on disk only once its folder is. Best effort: the rename is done
+// by then, and a folder that cannot be opened or synced changes nothing about that.
+void SyncFolder(const std::string& folder);
+
 // A temporary file beside a target that takes the target's place once it is complete, the old
 // file staying as it was until then. Written in pieces through a buffer of its own, so that a
 // file of any size goes to disk as it is made; the first failure is kept and told by Finish.
@@ -76,9 +81,11 @@ class ReplacementFile {
   bool Finish();
   bool IsFinished() const { return fd_ < 0 && !temporary_.empty(); }
 
-  // Renames the finished file over the target. False with errno set; the temporary file then
-  // stays until Discard.
+  // Renames the finished file over the target, then syncs the folder. False with errno set; the
+  // temporary file then stays until Discard.
   bool PutInPlace();
+  // The rename alone, for callers that put several files in place and sync their folders once.
+  bool Rename();
 
   // Closes and removes the temporary file unless it has taken its place.
   void Discard();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/support/AppFixture.h"
+#include "tests/support/FolderSyncs.h"
 #include "tests/tools/ToolRun.h"
 #include "tools/OutputFile.h"
 
@@ -274,6 +275,40 @@ TEST(CommitTogether, WhenOneCannotBePutInPlaceTheOthersAreAsTheyWere) {
   files.clear();  // nothing of theirs may stay behind either
   EXPECT_EQ(ListFolder(dir.path()), before) << "now: " << Names(ListFolder(dir.path()));
   EXPECT_EQ(Names(ListFolder(dir.filePath("other"))), "");
+}
+
+// Outputs keep their names through a crash: each folder that took one is synced once the
+// outputs have their names, for one output and for several put in place together.
+TEST(CommitTogether, SyncsTheFolderOfEveryOutputOnceItHasItsName) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkdir("other"));
+  Put(dir.filePath("a.png"), "old a", 0640);
+  const std::vector<std::string> names{dir.filePath("a.png").toStdString(),
+                                       dir.filePath("b.png").toStdString(),
+                                       dir.filePath("other/c.png").toStdString()};
+  for (const std::size_t together : {std::size_t{1}, names.size()}) {
+    SCOPED_TRACE(together);
+    const std::vector<std::string> watched(names.begin(), names.begin() + together);
+    std::vector<OutputFile> files(together);
+    for (std::size_t i = 0; i < together; ++i) {
+      std::string error;
+      ASSERT_TRUE(files[i].Open(watched[i], error)) << error;
+      files[i].Write("new");
+      ASSERT_TRUE(files[i].Finish(error)) << error;
+    }
+    const FolderSyncs syncs(watched);
+    std::string failedName, error;
+    if (together == 1) {
+      ASSERT_TRUE(files[0].Commit(error)) << error;
+    } else {
+      ASSERT_TRUE(CommitTogether(files, failedName, error)) << failedName << ": " << error;
+    }
+    for (const std::string& name : watched) {
+      EXPECT_EQ(ReadBytes(QString::fromStdString(name)), "new") << name;
+      EXPECT_TRUE(syncs.SyncedWith(name)) << name;
+    }
+  }
 }
 
 // A run stopped by a signal: long enough a replay that it is still writing frames.
