@@ -224,7 +224,13 @@ bool LockedFile::Replace(const std::string& folder, std::string_view text) {
   if (ok && name.empty()) {
     // A name of its own that no other copy has.
     ok = LinkUnderNewName(temporary, where, std::string(kOwnPrefix), 10, name);
-    if (ok) ::unlink(temporary.c_str());
+    if (ok) {
+      ::unlink(temporary.c_str());
+      // The new name is on disk only once its folder is: without it a crash could take back
+      // the first recovery file of a session. Later writes rename over a name already there,
+      // so a crash gives at worst the text of the change before, and they skip this sync.
+      SyncFolder(where);
+    }
   } else if (ok) {
     ok = ::rename(temporary.c_str(), name.c_str()) == 0;
   }
