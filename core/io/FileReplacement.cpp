@@ -267,15 +267,11 @@ bool ReplacementFile::Finish() {
     return false;
   }
   Flush();
-  const int fd = std::exchange(fd_, -1);
   std::vector<char>().swap(buffer_);
-  if (error_ != 0) {
-    ::close(fd);
-    errno = error_;
-    return false;
-  }
-  if (SyncAndClose(fd)) return true;
-  if (errno == 0) errno = EIO;
+  if (error_ == 0 && SyncAndClose(std::exchange(fd_, -1))) return true;
+  const int error = error_ != 0 ? error_ : errno != 0 ? errno : EIO;
+  Discard();  // a file that is not whole must never be put in place
+  errno = error;
   return false;
 }
 

@@ -77,7 +77,7 @@ class ReplacementFile {
   std::uint64_t Written() const { return written_; }
 
   // Writes out what is buffered, flushes the file to disk and closes it. False with errno set to
-  // the first failure since Create.
+  // the first failure since Create; the temporary file is then removed.
   bool Finish();
   bool IsFinished() const { return fd_ < 0 && !temporary_.empty(); }
 
