@@ -89,6 +89,14 @@ bool CommitTogether(std::span<OutputFile> files, std::string& failedName, std::s
       const bool noLinks = errno == EPERM || errno == EXDEV || errno == EMLINK ||
                            errno == ENOTSUP || errno == EOPNOTSUPP;
       step.movedAside = noLinks && ::rename(path.c_str(), step.aside.c_str()) == 0;
+      // A folder cannot be linked either: one that took the name since the check goes back.
+      struct stat moved {};
+      if (step.movedAside &&
+          (::lstat(step.aside.c_str(), &moved) != 0 || !S_ISREG(moved.st_mode))) {
+        ::rename(step.aside.c_str(), path.c_str());
+        step.movedAside = false;
+        errno = S_ISDIR(moved.st_mode) ? EISDIR : EINVAL;
+      }
       if (!step.movedAside) {
         step.aside.clear();
         break;

@@ -2,6 +2,7 @@
 // permissions, a symbolic link is written through, a read-only file or another user's in a
 // shared folder is refused with status 1 and its name, frames replace nothing unless all can be
 // replaced, and a run stopped by a signal leaves no temporary file.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -277,6 +278,39 @@ TEST(CommitTogether, WhenOneCannotBePutInPlaceTheOthersAreAsTheyWere) {
   EXPECT_EQ(Names(ListFolder(dir.filePath("other"))), "");
 }
 
+// The name whose next link() first sees a folder take it, as another program may make one
+// after the outputs were checked and before they are put in place.
+std::string folderTakesName;
+
+// A folder that takes an output's name after the check stays where it is, with what it holds,
+// and the outputs already put in place go back: a folder can be neither linked aside nor
+// replaced.
+TEST(CommitTogether, AFolderThatTakesAnOutputsNameMeanwhileIsLeftWhereItIs) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  Put(dir.filePath("a.png"), "old a", 0644);
+  Put(dir.filePath("b.png"), "old b", 0644);
+  const QStringList names{dir.filePath("a.png"), dir.filePath("b.png")};
+  std::vector<OutputFile> files(names.size());
+  for (int i = 0; i < names.size(); ++i) {
+    std::string error;
+    ASSERT_TRUE(files[i].Open(names[i].toStdString(), error)) << error;
+    files[i].Write("new");
+    ASSERT_TRUE(files[i].Finish(error)) << error;
+  }
+
+  folderTakesName = names[1].toStdString();
+  std::string failedName, error;
+  const bool committed = CommitTogether(files, failedName, error);
+  folderTakesName.clear();
+  files.clear();
+  EXPECT_FALSE(committed);
+  EXPECT_EQ(failedName, names[1].toStdString());
+  EXPECT_EQ(ReadBytes(dir.filePath("b.png/kept.txt")), "kept");
+  EXPECT_EQ(ReadBytes(dir.filePath("a.png")), "old a");
+  EXPECT_EQ(Names(ListFolder(dir.path())), "a.png b.png ");
+}
+
 // Outputs keep their names through a crash: each folder that took one is synced once the
 // outputs have their names, for one output and for several put in place together.
 TEST(CommitTogether, SyncsTheFolderOfEveryOutputOnceItHasItsName) {
@@ -369,3 +403,16 @@ INSTANTIATE_TEST_SUITE_P(Signals, StoppedRunTest, ::testing::Values(SIGINT, SIGT
 
 }  // namespace
 }  // namespace vortalis
+
+// Linked into this test program, this is the link of all its code.
+extern "C" int link(const char* from, const char* to) {
+  using Link = int (*)(const char*, const char*);
+  static const Link system = reinterpret_cast<Link>(::dlsym(RTLD_NEXT, "link"));
+  if (!vortalis::folderTakesName.empty() && vortalis::folderTakesName == from) {
+    const QString folder = QString::fromStdString(vortalis::folderTakesName);
+    ::unlink(from);
+    QDir().mkdir(folder);
+    vortalis::WriteBytes(folder + "/kept.txt", "kept");
+  }
+  return system(from, to);
+}
