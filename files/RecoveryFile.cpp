@@ -212,11 +212,15 @@ bool LockedFile::Replace(const std::string& folder, std::string_view text) {
   // Beside the file once it has a name, since a rename never leaves its file system.
   const std::string where =
       path_.empty() ? folder : std::filesystem::path(path_).parent_path().string();
-  std::error_code ignored;
-  std::filesystem::create_directories(where, ignored);
+  std::error_code made;
+  std::filesystem::create_directories(where, made);
   std::string temporary;
   const int fd = CreateTemporaryIn(where, 0600, temporary);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    // A folder that could not be made is missing for the reason it could not be made.
+    if (errno == ENOENT && made) errno = made.value();
+    return false;
+  }
   // Locked before it gets a name another copy looks at.
   bool ok = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && WriteAll(fd, text.data(), text.size()) &&
             ::fsync(fd) == 0;

@@ -8,8 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <cerrno>
 
+#include "core/io/FileReplacement.h"
 #include "files/Recovery.h"
 #include "files/RecoveryFile.h"
 #include "tests/support/AddressSpace.h"
@@ -83,6 +85,22 @@ TEST_F(RecoveryTest, AFileThatCannotBeWrittenIsToldOnce) {
   WithFileSizeLimit(100, [&] { PlacePointAt(320, 280); });
   ASSERT_TRUE(store().Modified);
   EXPECT_EQ(told(), 3) << "a change after the save is kept nowhere, without a word";
+}
+
+// A recovery folder that cannot be made is told by why it cannot be, not as a folder missing.
+TEST(LockedFile, AFolderThatCannotBeMadeIsToldWhy) {
+  QTemporaryDir state;
+  ASSERT_TRUE(state.isValid());
+  ASSERT_TRUE(OpenToEveryone(state.path(), Writes::Refused));
+  LockedFile file;
+  bool replaced = true;
+  int error = 0;
+  AsUnprivileged([&] {
+    replaced = file.Replace((state.path() + "/vortalis").toStdString(), "text");
+    error = errno;
+  });
+  EXPECT_FALSE(replaced);
+  EXPECT_EQ(SystemReason(error), SystemReason(EACCES));
 }
 
 TEST_F(RecoveryTest, SeveralOrphansAreOfferedNewestFirstUntilOneIsTaken) {
