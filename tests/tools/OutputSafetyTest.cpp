@@ -245,6 +245,16 @@ TEST(OutputNames, AnOutputOfTheLongestNameIsWritten) {
   }
 }
 
+// Each of files made for its name in names, "new" written in it and finished.
+void FinishAll(std::vector<OutputFile>& files, const QStringList& names) {
+  for (int i = 0; i < names.size(); ++i) {
+    std::string error;
+    ASSERT_TRUE(files[i].Open(names[i].toStdString(), error)) << error;
+    files[i].Write("new");
+    ASSERT_TRUE(files[i].Finish(error)) << error;
+  }
+}
+
 // Several outputs put in place together: when the last cannot be, the earlier ones are put back
 // as they were, the very same files.
 TEST(CommitTogether, WhenOneCannotBePutInPlaceTheOthersAreAsTheyWere) {
@@ -258,12 +268,7 @@ TEST(CommitTogether, WhenOneCannotBePutInPlaceTheOthersAreAsTheyWere) {
   const QStringList names{dir.filePath("a.png"), dir.filePath("b.png"), dir.filePath("c.png"),
                           dir.filePath("other/d.png")};
   std::vector<OutputFile> files(names.size());
-  for (int i = 0; i < names.size(); ++i) {
-    std::string error;
-    ASSERT_TRUE(files[i].Open(names[i].toStdString(), error)) << error;
-    files[i].Write("new");
-    ASSERT_TRUE(files[i].Finish(error)) << error;
-  }
+  ASSERT_NO_FATAL_FAILURE(FinishAll(files, names));
   // The last one's temporary file, alone in its folder, goes before it can be put in place.
   const QStringList temporaries = QDir(dir.filePath("other")).entryList(QDir::Files | QDir::Hidden);
   ASSERT_EQ(temporaries.size(), 1);
@@ -292,12 +297,7 @@ TEST(CommitTogether, AFolderThatTakesAnOutputsNameMeanwhileIsLeftWhereItIs) {
   Put(dir.filePath("b.png"), "old b", 0644);
   const QStringList names{dir.filePath("a.png"), dir.filePath("b.png")};
   std::vector<OutputFile> files(names.size());
-  for (int i = 0; i < names.size(); ++i) {
-    std::string error;
-    ASSERT_TRUE(files[i].Open(names[i].toStdString(), error)) << error;
-    files[i].Write("new");
-    ASSERT_TRUE(files[i].Finish(error)) << error;
-  }
+  ASSERT_NO_FATAL_FAILURE(FinishAll(files, names));
 
   folderTakesName = names[1].toStdString();
   std::string failedName, error;
