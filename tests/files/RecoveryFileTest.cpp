@@ -1,6 +1,7 @@
 // The recovery file: what each running copy writes in it after every change, the file's owner
-// and lock, a write that fails, and which files a later start reads and offers back: orphans
-// newest first, damaged ones, ones left by a write cut short, and the file of the old place.
+// and lock, a write that fails, its folder made and synced, and which files a later start reads and
+// offers back: orphans newest first, damaged ones, ones left by a write cut short, and the file of
+// the old place.
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -12,10 +13,12 @@
 #include <cerrno>
 
 #include "core/io/FileReplacement.h"
+#include "core/io/WholeFile.h"
 #include "files/Recovery.h"
 #include "files/RecoveryFile.h"
 #include "tests/support/AddressSpace.h"
 #include "tests/support/DesignSamples.h"
+#include "tests/support/FolderSyncs.h"
 #include "tests/support/RecoveryFixture.h"
 #include "tests/support/RestrictedRun.h"
 #include "ui/QtText.h"
@@ -101,6 +104,20 @@ TEST(LockedFile, AFolderThatCannotBeMadeIsToldWhy) {
   });
   EXPECT_FALSE(replaced);
   EXPECT_EQ(SystemReason(error), SystemReason(EACCES));
+}
+
+// A session's first recovery file keeps its name through a crash: its folder is synced once the
+// name is there, so that the work it holds is not lost with the folder's last change.
+TEST(LockedFile, TheFirstRecoveryFileIsSyncedIntoItsFolder) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const FolderSyncs syncs({});
+  LockedFile file;
+  ASSERT_TRUE(file.Replace(dir.filePath("state/vortalis").toStdString(), "first"));
+  std::string text;
+  ASSERT_TRUE(ReadWholeFile(file.Path(), text));
+  EXPECT_EQ(text, "first");
+  EXPECT_TRUE(syncs.SyncedHolding(file.Path()));
 }
 
 TEST_F(RecoveryTest, SeveralOrphansAreOfferedNewestFirstUntilOneIsTaken) {
